@@ -1,0 +1,17 @@
+#pragma once
+// The main window's progress bar, and a chance for pending events to run
+// during long work.
+namespace taldrin {
+
+class IProgress {
+public:
+    virtual ~IProgress() = default;
+    virtual void Show(int max) = 0;       // range 0..max, position 0
+    virtual void SetMax(int max) = 0;
+    virtual int Max() const = 0;
+    virtual void StepBy(int delta) = 0;
+    virtual void Hide() = 0;
+    virtual void ProcessEvents() = 0;     // let pending window events run
+};
+
+} // namespace taldrin

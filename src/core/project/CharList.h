@@ -1,0 +1,64 @@
+#pragma once
+// TCharList: the element list of a topic, held by value in a gap buffer.
+//
+// Elements sit in one array with a movable gap at the last edit point, so
+// that typing in a long topic moves no elements at all, and a plain
+// character costs sizeof(TChar) bytes and no allocation of its own.
+// Indices are element positions; they skip the gap.
+#include <cstddef>
+#include <vector>
+
+#include "project/Char.h"
+
+namespace taldrin {
+
+class TCharList {
+public:
+    size_t size() const { return FItems.size() - FGapLen; }
+    bool empty() const { return size() == 0; }
+
+    TChar& operator[](size_t i) { return FItems[i < FGapStart ? i : i + FGapLen]; }
+    const TChar& operator[](size_t i) const { return FItems[i < FGapStart ? i : i + FGapLen]; }
+
+    void Insert(size_t pos, TChar item);
+    void PushBack(TChar item) { Insert(size(), std::move(item)); }
+    void Erase(size_t pos, size_t count);
+    void Clear();
+    // Makes room for n elements in total without moving them again (used by readers).
+    void Reserve(size_t n);
+
+    // Bytes held by the list itself (the array with its gap), for memory figures.
+    size_t ArrayBytes() const { return FItems.capacity() * sizeof(TChar); }
+
+    template <class Item, class List> class Iter {
+    public:
+        Iter(List* list, size_t i) : FList(list), FIndex(i) {}
+        Item& operator*() const { return (*FList)[FIndex]; }
+        Item* operator->() const { return &(*FList)[FIndex]; }
+        Iter& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        bool operator==(const Iter& o) const { return FIndex == o.FIndex; }
+
+    private:
+        List* FList;
+        size_t FIndex;
+    };
+    using iterator = Iter<TChar, TCharList>;
+    using const_iterator = Iter<const TChar, const TCharList>;
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    void MoveGapTo(size_t pos);
+    void GrowGap(size_t atLeast);
+
+    std::vector<TChar> FItems; // elements and the gap
+    size_t FGapStart = 0;
+    size_t FGapLen = 0;
+};
+
+} // namespace taldrin

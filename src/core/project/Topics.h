@@ -1,0 +1,64 @@
+#pragma once
+// TTopicItem: one topic - its footnote data, paragraph settings and content.
+// TTopics: the ordered topic list; a topic's position is its identity for
+// jumps and is shown 1-based as "#%d %s".
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/CharList.h"
+#include "project/QelStrings.h"
+
+namespace taldrin {
+
+struct THelpProject;
+
+class TTopicItem {
+public:
+    // Props holds Context, LeftIdent, RightIdent and TabStops (twips as text).
+    TQelStrings Props;
+    std::string Title;
+    std::string Keywords;  // comma text
+    TCharList Chars;
+    // The code of every element in order, then a zero byte. Its size() is the
+    // allocated size, which the editor grows by its own rule.
+    std::vector<uint8_t> Text;
+    int32_t ContextNumber = 0;
+    std::string WindowType = "main";
+    bool NonScroll = false;
+    std::string Macros;    // comma text
+    std::string Footnotes; // comma text of "{mark}text" items
+
+    explicit TTopicItem(const THelpProject& project);
+
+    std::string GetContext() const { return Props.Values("Context"); }
+    void SetContext(std::string_view context) { Props.SetValues("Context", context); }
+
+    // Number of codes before the terminating zero.
+    size_t TextLength() const;
+    // Makes Text hold exactly the codes of Chars, with `slack` spare bytes.
+    void RebuildText(size_t slack = 1000);
+};
+
+class TTopics {
+public:
+    // Appends a topic with the given context, an empty 1000-byte Text and no
+    // elements; returns its position.
+    int AddTopic(std::string_view context, const THelpProject& project);
+    // Removes the topic (its elements go with it).
+    void DeleteTopic(int index);
+    void Insert(int index, std::unique_ptr<TTopicItem> topic);
+    std::unique_ptr<TTopicItem> Extract(int index);
+
+    TTopicItem& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }
+    const TTopicItem& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    void Clear() { FItems.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TTopicItem>> FItems;
+};
+
+} // namespace taldrin
