@@ -8,18 +8,18 @@ namespace taldrin {
 struct TPreferences {
     bool WantBackups = true;
     bool OpenLastProject = false;
-    std::string LastProject;          // empty unless OpenLastProject
+    std::string LastProject; // empty unless OpenLastProject
     std::string FontName = "MS Sans Serif";
     bool ShowReturns = true;
     bool TopicTitleToKeywords = false;
-    int32_t FontSize = 2;             // position in the size list: 10 points
+    int32_t FontSize = 2; // position in the size list: 10 points
     int32_t Left = -1, Top = -1, Width = -1, Height = -1;
     bool SavePos = false;
     bool AutoSave = false;
-    int32_t AutoSaveInterval = 0;     // milliseconds; 0 = auto-save off
+    int32_t AutoSaveInterval = 0; // milliseconds; 0 = auto-save off
     bool DisplayDefTopic = false;
-    int32_t TopicsApp = 4;            // 0: topic box sorted; otherwise topic order
-    std::string HelpCompiler;         // command line of the help compiler; empty = HCRTF.EXE
+    int32_t TopicsApp = 4;    // 0: topic box sorted; otherwise topic order
+    std::string HelpCompiler; // command line of the help compiler; empty = HCRTF.EXE
     std::string HelpViewer = "winhlp32";
 };
 

@@ -50,6 +50,8 @@ public:
         : FData(static_cast<const uint8_t*>(data)), FSize(size), FSource(std::move(source)) {}
     explicit TByteReader(std::string_view bytes, std::string source = {})
         : TByteReader(bytes.data(), bytes.size(), std::move(source)) {}
+    // The reader keeps no copy: reading from a temporary string would dangle.
+    explicit TByteReader(std::string&& bytes, std::string source = {}) = delete;
 
     uint8_t ReadByte() {
         Need(1, "a byte");

@@ -8,7 +8,7 @@ TFontTranslation::TFontTranslation(std::vector<std::string> fileFonts,
                                    const std::vector<std::string>& installed,
                                    int32_t fallbackIndex, IFontSubstitution* substitution)
     : FFileFonts(std::move(fileFonts)), FInstalled(installed), FFallback(fallbackIndex),
-      FSubstitution(substitution) {
+      FSubstitution(substitution), FLastResult(fallbackIndex) {
     FInstalledIndex.reserve(installed.size());
     for (size_t i = 0; i < installed.size(); ++i)
         FInstalledIndex.emplace(installed[i], static_cast<int32_t>(i));

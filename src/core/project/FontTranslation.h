@@ -45,8 +45,11 @@ private:
     int32_t FFallback;
     IFontSubstitution* FSubstitution;
     int32_t FFileDefault = 0;
+    // The cache starts empty (index -1). Its result must then be what index
+    // -1 translates to - the fallback - since -1 itself is asked for when the
+    // file's default font is not in its table.
     int32_t FLastIndex = -1;
-    int32_t FLastResult = 0;
+    int32_t FLastResult;
 };
 
 } // namespace taldrin

@@ -37,8 +37,9 @@ std::optional<int32_t> TryStrToInt(std::string_view s) {
         if (value > (hex ? 0xFFFFFFFFLL : 0x80000000LL)) return std::nullopt;
     }
     if (hex) {
-        int32_t v = static_cast<int32_t>(static_cast<uint32_t>(value));
-        return negative ? -v : v;
+        // Negated as an unsigned pattern: "-$80000000" must not overflow.
+        uint32_t bits = static_cast<uint32_t>(value);
+        return static_cast<int32_t>(negative ? 0u - bits : bits);
     }
     if (negative) value = -value;
     if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;

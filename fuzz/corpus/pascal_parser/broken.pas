@@ -1,0 +1,9 @@
+unit B;
+interface
+type
+  TB = class(TObject)
+  public
+    procedure Run;
+
+implementation
+end.

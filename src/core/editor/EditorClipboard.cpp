@@ -1,0 +1,84 @@
+// Copy, Cut and Paste: the private element format and the text form.
+#include <set>
+
+#include "editor/ClipboardData.h"
+#include "editor/HelpEditor.h"
+#include "platform/Clipboard.h"
+#include "platform/PictureLoader.h"
+#include "platform/UserDialogs.h"
+#include "project/Session.h"
+
+namespace taldrin {
+
+void TEditor::PasteFromClipboard() {
+    IClipboard* clipboard = FServices.Clipboard;
+    if (!clipboard || !FText) return;
+    std::optional<std::string> text = clipboard->Text();
+    if (!text) return;
+    std::string codes = ClipboardTextCodes(*text);
+    InsertText(codes, FCaretPos);
+    FCaretPos += static_cast<int32_t>(codes.size());
+}
+
+void THelpEditor::CopyToClipboard() {
+    if (!HasSelection() || !FServices.Clipboard || !FElements) return;
+    FServices.Clipboard->SetPrivateData(
+        EncodeClipboardElements(*FElements, SelLow(), SelHigh(), FSession.DefaultFontIndex));
+}
+
+void THelpEditor::CutToClipboard() {
+    if (!HasSelection()) return;
+    CopyToClipboard();
+    int32_t low = SelLow(), count = SelHigh() - SelLow();
+    SetSelEnd(-1);
+    DeleteChars(low, count);
+    FCaretPos = low;
+}
+
+void THelpEditor::PasteFromClipboard() {
+    IClipboard* clipboard = FServices.Clipboard;
+    if (!clipboard || !FText) return;
+    if (clipboard->HasText()) {
+        TEditor::PasteFromClipboard();
+        return;
+    }
+    if (!clipboard->HasPrivate()) return;
+    std::optional<std::string> data = clipboard->PrivateData();
+    if (!data) return;
+    // The whole block is read before anything is inserted: a damaged block
+    // raises its error and leaves the content as it was.
+    std::vector<TChar> elements = DecodeClipboardElements(*data, FSession.DefaultFontIndex);
+    std::string codes;
+    codes.reserve(elements.size());
+    for (const TChar& e : elements)
+        codes += static_cast<char>(e.Ch);
+    InsertText(codes, FCaretPos);
+    std::set<std::string> missing;
+    for (size_t k = 0; k < elements.size(); ++k) {
+        TChar& target = *ElementAt(FCaretPos + static_cast<int32_t>(k));
+        target = std::move(elements[k]);
+        if (target.Kind == ckBitmap && !LoadElementPicture(target))
+            missing.insert(target.BmpName());
+    }
+    FCaretPos += static_cast<int32_t>(elements.size());
+    for (const std::string& name : missing)
+        ReportMissingPicture(name);
+}
+
+bool THelpEditor::LoadElementPicture(TChar& element) {
+    element.ClearBitmap();
+    IPictureLoader* loader = FSession.PictureLoader;
+    if (!loader) return true; // pictures are not loaded here: nothing to report
+    std::optional<TBitmap> picture = loader->LoadPicture(element.BmpName());
+    if (!picture) return false; // the element shows MissingBitmap
+    element.SetBitmap(std::move(*picture));
+    return true;
+}
+
+void THelpEditor::ReportMissingPicture(const std::string& fileName) {
+    if (!FServices.Dialogs) return;
+    FServices.Dialogs->MessageBox("The bitmap file \"" + fileName + "\" could not be loaded",
+                                  ApplicationTitle, TMsgButtons::Ok, TMsgIcon::Warning);
+}
+
+} // namespace taldrin

@@ -1,0 +1,157 @@
+// The build commands: Export RTF and help project, Compile (the help
+// compiler on a thread of its own, its log in the output window), Run (the
+// help viewer), Help Topics and the context map export.
+#include <QAction>
+#include <QToolButton>
+
+#include "build/CommandHelpViewer.h"
+#include "build/FileNames.h"
+#include "build/HelpSource.h"
+#include "build/HpjWriter.h"
+#include "build/MapExport.h"
+#include "build/RtfWriter.h"
+#include "editor/StaticEditor.h"
+#include "gui/AppInfo.h"
+#include "gui/CompileJob.h"
+#include "gui/ExecWindow.h"
+#include "gui/FileDialogs.h"
+#include "gui/FilePaths.h"
+#include "gui/MainWindow.h"
+#include "os/ProgramDir.h"
+#include "platform/UserDialogs.h"
+#include "project/Session.h"
+#include "util/Errors.h"
+
+namespace taldrin {
+
+namespace {
+
+struct TMapFileKind {
+    TMapLanguage Language;
+    const char* Filter;
+    const char* DefaultExt;
+};
+
+// By the Tag of the menu item: 1 C, C++, 2 Pascal, 3 VB, Basic.
+TMapFileKind MapFileKind(int tag) {
+    switch (tag) {
+    case 2:
+        return {TMapLanguage::mlPascal, "Pascal include file (*.INC)|*.INC", "INC"};
+    case 3:
+        return {TMapLanguage::mlBasic, "VB, Basic Text file (*.TXT)|*.TXT", "TXT"};
+    default:
+        return {TMapLanguage::mlC, "C, C++ Header file (*.H)|*.H", "H"};
+    }
+}
+
+IProcessRunner& RunnerOf(IProcessRunner* runner) {
+    if (!runner) throw EQelError("Outside programs cannot be started here.");
+    return *runner;
+}
+
+} // namespace
+
+std::string TfrmMain::ProjectPath() const {
+    return PathToProgram(FFileName);
+}
+
+bool TfrmMain::Compiling() const {
+    return FCompileJob && FCompileJob->Running();
+}
+
+void TfrmMain::WriteHelpRTF() {
+    THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
+    WriteRTF(source, ChangeFileExt(ProjectPath(), ".RTF"), false);
+}
+
+void TfrmMain::WriteHelpProject() {
+    THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
+    WriteHPJ(source, ProjectPath());
+}
+
+void TfrmMain::RTFfile1Click() {
+    RunCommand([&] { WriteHelpRTF(); });
+}
+
+void TfrmMain::HelpProject1Click() {
+    RunCommand([&] { WriteHelpProject(); });
+}
+
+void TfrmMain::RTFHPJfiles1Click() {
+    RunCommand([&] {
+        WriteHelpRTF();
+        WriteHelpProject();
+    });
+}
+
+// --- Compile --------------------------------------------------------------------
+
+void TfrmMain::Compile1Click() {
+    RunCommand([&] {
+        // The run going on still needs its files.
+        if (Compiling()) return;
+        WriteHelpProject();
+        WriteHelpRTF();
+        StartCompiler();
+    });
+}
+
+void TfrmMain::StartCompiler() {
+    IProcessRunner& runner = RunnerOf(FServices.Runner);
+    if (!FExec) FExec = new TfrmExec(this);
+    FExec->BeginRun();
+    FCompileJob = std::make_unique<TCompileJob>(runner, ProjectPath(), FSession.Prefs.HelpCompiler);
+    connect(FCompileJob.get(), &TCompileJob::lineAdded, FExec, &TfrmExec::AddLine);
+    connect(FCompileJob.get(), &TCompileJob::finished, this, &TfrmMain::CompilerFinished);
+    Compile1->setEnabled(false);
+    BtnCompile->setEnabled(false);
+    FCompileJob->Start();
+}
+
+void TfrmMain::CompilerFinished(int exitCode, const QString& failure) {
+    Compile1->setEnabled(true);
+    BtnCompile->setEnabled(true);
+    if (failure.isEmpty())
+        FExec->EndRun();
+    else
+        FDialogs.MessageBox(failure.toStdString(), AppTitle, TMsgButtons::Ok, TMsgIcon::Stop);
+    emit compileFinished(exitCode);
+}
+
+// --- Help viewer ----------------------------------------------------------------
+
+void TfrmMain::Run1Click() {
+    RunCommand([&] {
+        TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
+        viewer.ShowContents(ChangeFileExt(ProjectPath(), ".HLP"));
+    });
+}
+
+void TfrmMain::HelpTopics1Click() {
+    RunCommand([&] {
+        const std::string folder = ProgramDirectory();
+        TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
+        viewer.ShowContents(folder.empty() ? std::string("qel.hlp") : folder + "/qel.hlp");
+    });
+}
+
+// --- Maps -------------------------------------------------------------------------
+
+void TfrmMain::MapsClick() {
+    auto* item = qobject_cast<QAction*>(sender());
+    const TMapFileKind kind = MapFileKind(item ? item->data().toInt() : 1);
+    RunCommand([&] {
+        // Cancelling the prefix keeps "CTX_" and goes on.
+        std::string prefix = "CTX_";
+        if (std::optional<std::string> answer =
+                FDialogs.InputBox("Export maps", "Prefix: ", prefix))
+            prefix = *answer;
+        std::optional<QString> chosen = FServices.Files->SaveFileName(
+            {QStringLiteral("Export maps"), QLatin1String(kind.Filter),
+             QLatin1String(kind.DefaultExt)});
+        if (!chosen) return;
+        WriteMap(FMainEngine->Topics, kind.Language, prefix, PathToProgram(*chosen));
+    });
+}
+
+} // namespace taldrin

@@ -1,0 +1,209 @@
+// The build commands of the main window: Export RTF and help project,
+// Compile with its output window (the compiler runs while the window stays
+// responsive), Run ( View Help ) and the context map export.
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "gui/ExecWindow.h"
+#include "tst_main_fixture.h"
+
+using namespace taldrin;
+
+class TestMainBuild : public QObject {
+    Q_OBJECT
+
+  private:
+    TMainWindowFixture f;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString Path(const char* name) { return dir->filePath(QLatin1String(name)); }
+    void Open(TPreferences prefs = {}) {
+        f.Create(std::move(prefs));
+        f.Form->SetStartupFile(Path("Guide.qel"));
+        QVERIFY(f.Show());
+        QVERIFY(f.Dialogs.Messages.empty());
+    }
+    // Until `runs` compiler runs have ended. The time limit is a guard
+    // against a run that never ends, not a measure.
+    bool WaitForCompiler(QSignalSpy& spy, int runs = 1) {
+        while (spy.size() < runs)
+            if (!spy.wait(60000)) return false;
+        return true;
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        WriteTestProject(Path("Guide.qel"), {"Intro", "Shapes", "Colours"});
+    }
+    void cleanup() {
+        f.Runner.Release(); // a failed check must not leave a run waiting
+        f.Destroy();
+    }
+
+    void exportWritesTheHelpSources() {
+        Open();
+        f.Form->RTFfile1Click();
+        QVERIFY(FileBytes(Path("Guide.RTF")).startsWith("{\\rtf1"));
+        QVERIFY(!QFile::exists(Path("Guide.HPJ")));
+        f.Form->HelpProject1Click();
+        QVERIFY(FileBytes(Path("Guide.HPJ")).contains("[OPTIONS]"));
+        QVERIFY(QFile::remove(Path("Guide.RTF")));
+        QVERIFY(QFile::remove(Path("Guide.HPJ")));
+        f.Form->RTFHPJfiles1Click();
+        QVERIFY(QFile::exists(Path("Guide.RTF")));
+        QVERIFY(QFile::exists(Path("Guide.HPJ")));
+        QVERIFY(f.Dialogs.Messages.empty());
+    }
+
+    void compileRunsTheCompilerAndShowsItsLog() {
+        Open();
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        const TProcessCommand& command = f.Runner.Started[0].Command;
+        QCOMPARE(command.CommandLine, std::string("HCRTF.EXE /x"));
+        QCOMPARE(command.Arguments, std::vector<std::string>{".\\Guide.HPJ"});
+        QCOMPARE(QString::fromStdString(command.Folder), dir->path());
+        // The sources were there for the compiler, and are gone after it.
+        QVERIFY(f.Runner.Started[0].HpjExisted);
+        QVERIFY(f.Runner.Started[0].RtfExisted);
+        for (const char* name : {"Guide.HPJ", "Guide.RTF", "Guide.LOG"})
+            QVERIFY2(!QFile::exists(Path(name)), name);
+
+        TfrmExec* exec = f.Form->ExecWindow();
+        QVERIFY(exec);
+        QCOMPARE(exec->windowTitle(), QStringLiteral("Help Compiler output"));
+        QVERIFY(exec->isVisible());
+        QVERIFY(exec->Memo1->isReadOnly());
+        // A tab is seven blanks; the unfinished last line comes at the end.
+        QCOMPARE(exec->Lines(),
+                 QStringList({QStringLiteral("Compiling       Guide.RTF"), QStringLiteral("Done."),
+                              QStringLiteral("last line")}));
+        QVERIFY(f.Dialogs.Messages.empty());
+
+        // A second run starts with an empty window.
+        f.Runner.LogText = "again\n";
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished, 2));
+        QCOMPARE(exec->Lines(), QStringList({QStringLiteral("again"), QString()}));
+    }
+
+    void theWindowStaysResponsiveWhileTheCompilerRuns() {
+        Open();
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Runner.Hold = true;
+        f.Form->Compile1Click();
+        QVERIFY(f.Form->Compiling());
+        QVERIFY(!f.Form->Compile1->isEnabled());
+        QVERIFY(!f.Form->BtnCompile->isEnabled());
+        // Events are handled and commands run meanwhile.
+        QCoreApplication::processEvents();
+        f.Form->Next1Click();
+        QCOMPARE(f.CurrentContext(), std::string("Shapes"));
+        // No second run, and no closing while the compiler works.
+        f.Form->Compile1Click();
+        QVERIFY(!f.Form->close());
+        QCOMPARE(f.Dialogs.Messages.size(), size_t(1));
+        QCOMPARE(
+            f.Dialogs.Messages[0].Text,
+            std::string("The help compiler is still running. Close Taldrin when it has ended."));
+        QVERIFY(f.Form->isVisible());
+
+        f.Runner.Release();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QVERIFY(!f.Form->Compiling());
+        QVERIFY(f.Form->Compile1->isEnabled());
+        QVERIFY(f.Form->BtnCompile->isEnabled());
+        QCOMPARE(f.Form->ExecWindow()->Lines().size(), 3);
+    }
+
+    void aCompilerThatCannotStartIsReported() {
+        TPreferences prefs;
+        prefs.HelpCompiler = "wine HCRTF.EXE";
+        Open(prefs);
+        f.Runner.FailWith = 2;
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(f.Runner.Started[0].Command.CommandLine, std::string("wine HCRTF.EXE /x"));
+        QCOMPARE(
+            f.Form->ExecWindow()->Lines(),
+            QStringList({QStringLiteral("ERROR - Could not find HCRTF.EXE Help Compiler. [2]")}));
+        QCOMPARE(f.Dialogs.Messages.size(), size_t(1));
+        QCOMPARE(f.Dialogs.Messages[0].Text, std::string("Could not find Help Compiler[2]"));
+        QCOMPARE(f.Dialogs.Messages[0].Caption, std::string("Taldrin"));
+        QVERIFY(f.Form->Compile1->isEnabled());
+    }
+
+    void runOpensTheHelpFileInTheViewer() {
+        Open();
+        f.Form->Run1Click();
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QCOMPARE(f.Runner.Started[0].Command.CommandLine, std::string("winhlp32"));
+        QCOMPARE(f.Runner.Started[0].Command.Arguments,
+                 std::vector<std::string>{Path("Guide.HLP").toStdString()});
+
+        f.Runner.FailWith = 2;
+        f.Form->Run1Click();
+        QCOMPARE(f.Dialogs.Messages.size(), size_t(1));
+        QCOMPARE(f.Dialogs.Messages[0].Text,
+                 std::string("Could not start the help viewer \"winhlp32\": "
+                             "No such file or directory [2]"));
+    }
+
+    void mapsAreExportedInTheChosenLanguage() {
+        Open();
+        const struct {
+            const char* Item;
+            std::optional<std::string> Prefix;
+            const char* Filter;
+            const char* Ext;
+            const char* Expected;
+        } cases[] = {
+            {"CC1", std::nullopt, "C, C++ Header file (*.H)|*.H", "H",
+             "#define CTX_Intro                0x1\r\n"
+             "#define CTX_Shapes               0x2\r\n"
+             "#define CTX_Colours              0x3\r\n"},
+            {"Pascal1", "ID_", "Pascal include file (*.INC)|*.INC", "INC",
+             "Const\r\n"
+             "  ID_Intro                = 1;\r\n"
+             "  ID_Shapes               = 2;\r\n"
+             "  ID_Colours              = 3;\r\n"},
+            {"VBBasic1", "", "VB, Basic Text file (*.TXT)|*.TXT", "TXT",
+             "Public Const Intro                = 1\r\n"
+             "Public Const Shapes               = 2\r\n"
+             "Public Const Colours              = 3\r\n"},
+        };
+        for (const auto& c : cases) {
+            f.Dialogs.InputBoxes.clear();
+            f.Dialogs.FileDialogs.clear();
+            f.Dialogs.InputAnswer = c.Prefix;
+            const QString target = Path(c.Item);
+            f.Dialogs.FileAnswer = target;
+            f.Form->findChild<QAction*>(QLatin1String(c.Item))->trigger();
+            QCOMPARE(f.Dialogs.InputBoxes.size(), size_t(1));
+            QCOMPARE(f.Dialogs.InputBoxes[0].Caption, std::string("Export maps"));
+            QCOMPARE(f.Dialogs.InputBoxes[0].Prompt, std::string("Prefix: "));
+            QCOMPARE(f.Dialogs.InputBoxes[0].Initial, std::string("CTX_"));
+            QCOMPARE(f.Dialogs.FileDialogs.size(), size_t(1));
+            QVERIFY(f.Dialogs.FileDialogs[0].Save);
+            QCOMPARE(f.Dialogs.FileDialogs[0].Request.Filter, QLatin1String(c.Filter));
+            QCOMPARE(f.Dialogs.FileDialogs[0].Request.DefaultExt, QLatin1String(c.Ext));
+            QCOMPARE(FileBytes(target), QByteArray(c.Expected));
+        }
+        // A cancelled save dialog writes nothing.
+        f.Dialogs.FileAnswer.reset();
+        f.Form->findChild<QAction*>(QStringLiteral("CC1"))->trigger();
+        QVERIFY(f.Dialogs.Messages.empty());
+    }
+};
+
+QTEST_MAIN(TestMainBuild)
+#include "tst_main_build.moc"
