@@ -3,9 +3,7 @@
 namespace taldrin {
 
 int FindTopic(const TTopics& topics, std::string_view context) {
-    for (int i = 0; i < topics.Count(); ++i)
-        if (topics.Items(i).GetContext() == context) return i;
-    return -1;
+    return topics.IndexOfContext(context);
 }
 
 std::string TopicDisplayName(const TTopics& topics, int index) {

@@ -21,6 +21,13 @@ std::string TQelStrings::Values(std::string_view name) const {
     return line.substr(line.find('=') + 1);
 }
 
+std::string_view TQelStrings::ValueView(std::string_view name) const {
+    int i = IndexOfName(name);
+    if (i < 0) return {};
+    std::string_view line = Lines[static_cast<size_t>(i)];
+    return line.substr(line.find('=') + 1);
+}
+
 void TQelStrings::SetValues(std::string_view name, std::string_view value) {
     std::string line = std::string(name) + "=" + std::string(value);
     int i = IndexOfName(name);

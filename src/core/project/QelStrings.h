@@ -16,6 +16,8 @@ public:
     int IndexOfName(std::string_view name) const;
     // The value of `name`, empty when absent.
     std::string Values(std::string_view name) const;
+    // The same without a copy; valid until the list changes.
+    std::string_view ValueView(std::string_view name) const;
     // Sets the value, appending "name=value" when absent.
     void SetValues(std::string_view name, std::string_view value);
 

@@ -32,6 +32,13 @@ int TTopics::AddTopic(std::string_view context, const THelpProject& project) {
     return Count() - 1;
 }
 
+int TTopics::IndexOfContext(std::string_view context) const {
+    // Compared in place: lookups run once per jump when topics are generated.
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->Props.ValueView("Context") == context) return static_cast<int>(i);
+    return -1;
+}
+
 void TTopics::DeleteTopic(int index) { FItems.erase(FItems.begin() + index); }
 
 void TTopics::Insert(int index, std::unique_ptr<TTopicItem> topic) {

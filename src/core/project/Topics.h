@@ -55,6 +55,8 @@ public:
     TTopicItem& Items(int index) { return *FItems.at(static_cast<size_t>(index)); }
     const TTopicItem& Items(int index) const { return *FItems.at(static_cast<size_t>(index)); }
     int Count() const { return static_cast<int>(FItems.size()); }
+    // The first topic whose context equals `context` exactly, or -1.
+    int IndexOfContext(std::string_view context) const;
     void Clear() { FItems.clear(); }
 
 private:
