@@ -94,6 +94,7 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
     size_t at = static_cast<size_t>(std::clamp(pos, 0, FTextLen));
     std::memmove(text.data() + at + n, text.data() + at, len - at);
     text[len + n] = 0;
+    FElements->ReserveAt(at, n);
     size_t k = 0;
     for (char ch : s) {
         if (ch == 0) continue;

@@ -68,9 +68,7 @@ void THelpEditor::GotoTopic(int32_t index) {
 }
 
 int32_t THelpEditor::FindTopic(std::string_view context) const {
-    for (int i = 0; i < Topics.Count(); ++i)
-        if (Topics.Items(i).GetContext() == context) return i;
-    return -1;
+    return Topics.IndexOfContext(context);
 }
 
 void THelpEditor::ResetTopics() {

@@ -45,6 +45,12 @@ void TCharList::Insert(size_t pos, TChar item) {
     --FGapLen;
 }
 
+void TCharList::ReserveAt(size_t pos, size_t n) {
+    if (pos > size()) pos = size();
+    MoveGapTo(pos);
+    if (FGapLen < n) GrowGap(n - FGapLen);
+}
+
 void TCharList::Erase(size_t pos, size_t count) {
     if (pos >= size()) return;
     count = std::min(count, size() - pos);

@@ -26,6 +26,9 @@ public:
     void Clear();
     // Makes room for n elements in total without moving them again (used by readers).
     void Reserve(size_t n);
+    // Makes room for n insertions at pos at once, so a long paste or import
+    // grows the array once instead of many times.
+    void ReserveAt(size_t pos, size_t n);
 
     // Bytes held by the list itself (the array with its gap), for memory figures.
     size_t ArrayBytes() const { return FItems.capacity() * sizeof(TChar); }
