@@ -14,4 +14,21 @@ public:
     virtual void ProcessEvents() = 0;     // let pending window events run
 };
 
+// Shows the progress bar for as long as it lives, and hides it however the
+// work ends. A null progress shows nothing.
+class TProgressShown {
+public:
+    TProgressShown(IProgress* progress, int max) : FProgress(progress) {
+        if (FProgress) FProgress->Show(max);
+    }
+    ~TProgressShown() {
+        if (FProgress) FProgress->Hide();
+    }
+    TProgressShown(const TProgressShown&) = delete;
+    TProgressShown& operator=(const TProgressShown&) = delete;
+
+private:
+    IProgress* FProgress;
+};
+
 } // namespace taldrin

@@ -9,24 +9,6 @@
 
 namespace taldrin {
 
-namespace {
-// Hides the progress bar however the read ends.
-class TProgressShown {
-  public:
-    explicit TProgressShown(IProgress* progress) : FProgress(progress) {
-        if (FProgress) FProgress->Show(0);
-    }
-    ~TProgressShown() {
-        if (FProgress) FProgress->Hide();
-    }
-    TProgressShown(const TProgressShown&) = delete;
-    TProgressShown& operator=(const TProgressShown&) = delete;
-
-  private:
-    IProgress* FProgress;
-};
-} // namespace
-
 TProjectFileParser::TProjectFileParser(std::string_view bytes, std::string source,
                                        IProgress* progress)
     : FBytes(bytes), FReader(bytes, std::move(source)), FProgress(progress) {}
@@ -37,7 +19,7 @@ void TProjectFileParser::LetEventsRun() {
 
 void TProjectFileParser::Parse() {
     LetEventsRun();
-    TProgressShown shown(FProgress);
+    TProgressShown shown(FProgress, 0);
 
     std::string_view start = FBytes.substr(0, qel::kMagic.size());
     if (start != qel::kMagic) {

@@ -13,22 +13,6 @@ namespace taldrin {
 
 namespace {
 
-// Hides the progress bar however the write ends.
-class TProgressShown {
-  public:
-    TProgressShown(IProgress* progress, int max) : FProgress(progress) {
-        if (FProgress) FProgress->Show(max);
-    }
-    ~TProgressShown() {
-        if (FProgress) FProgress->Hide();
-    }
-    TProgressShown(const TProgressShown&) = delete;
-    TProgressShown& operator=(const TProgressShown&) = delete;
-
-  private:
-    IProgress* FProgress;
-};
-
 // A generous guess of the file size, so the buffer grows once or not at all.
 size_t EstimatedBytes(const TTopics& topics) {
     size_t n = 0;
