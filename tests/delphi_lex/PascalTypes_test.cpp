@@ -1,4 +1,5 @@
 // The type declarations the parser reports and the exact lines it writes.
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include "ParserTestUtil.h"
@@ -106,7 +107,15 @@ TEST_P(PascalTypes, WritesTheDeclarationLine) {
     EXPECT_EQ(TypesOf(GetParam().Source), GetParam().Tree) << GetParam().Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PascalTypes, testing::ValuesIn(kTypeCases));
+// Test names from the case names ("dynamic array" -> dynamic_array).
+std::string CaseName(const testing::TestParamInfo<TTypeCase>& info) {
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PascalTypes, testing::ValuesIn(kTypeCases), CaseName);
 
 TEST(PascalTypes, SectionsOtherThanTypesAreReadAndLeftOut) {
     EXPECT_EQ(TypesOf("uses SysUtils, Classes in 'classes.pas';\n"
