@@ -83,6 +83,21 @@ void TPascalScanner::SkipParenComment(uint32_t line, uint32_t column) {
     Fail("unterminated comment", line, column);
 }
 
+void TPascalScanner::ReadDirective(size_t openLength, std::string_view close, uint32_t line,
+                                   uint32_t column, TToken& directive) {
+    // {$...} or (*$...*): the text between the opening and the closing mark.
+    size_t start = FPos + openLength;
+    size_t end = FSource.find(close, start);
+    if (end == std::string_view::npos) Fail("unterminated compiler directive", line, column);
+    Advance(end + close.size() - FPos);
+    directive = TToken{};
+    directive.Kind = TTokenKind::Directive;
+    directive.File = FFile;
+    directive.Line = line;
+    directive.Column = column;
+    directive.Text = FSource.substr(start, end - start);
+}
+
 bool TPascalScanner::SkipSpaceAndComments(TToken& directive) {
     while (!AtEnd()) {
         unsigned char c = Peek();
@@ -95,32 +110,12 @@ bool TPascalScanner::SkipSpaceAndComments(TToken& directive) {
             while (!AtEnd() && Peek() != '\n' && Peek() != '\r')
                 Advance();
         } else if (c == '{' && Peek(1) == '$') {
-            size_t start = FPos + 2;
-            size_t close = FSource.find('}', start);
-            if (close == std::string_view::npos)
-                Fail("unterminated compiler directive", line, column);
-            Advance(close + 1 - FPos);
-            directive = TToken{};
-            directive.Kind = TTokenKind::Directive;
-            directive.File = FFile;
-            directive.Line = line;
-            directive.Column = column;
-            directive.Text = FSource.substr(start, close - start);
+            ReadDirective(2, "}", line, column, directive);
             return true;
         } else if (c == '{') {
             SkipBraceComment(line, column);
         } else if (c == '(' && Peek(1) == '*' && Peek(2) == '$') {
-            size_t start = FPos + 3;
-            size_t close = FSource.find("*)", start);
-            if (close == std::string_view::npos)
-                Fail("unterminated compiler directive", line, column);
-            Advance(close + 2 - FPos);
-            directive = TToken{};
-            directive.Kind = TTokenKind::Directive;
-            directive.File = FFile;
-            directive.Line = line;
-            directive.Column = column;
-            directive.Text = FSource.substr(start, close - start);
+            ReadDirective(3, "*)", line, column, directive);
             return true;
         } else if (c == '(' && Peek(1) == '*') {
             SkipParenComment(line, column);

@@ -31,6 +31,8 @@ class TPascalScanner {
     // Skips white space and comments; returns a directive token when it meets one.
     bool SkipSpaceAndComments(TToken& directive);
     void SkipBraceComment(uint32_t line, uint32_t column);
+    void ReadDirective(size_t openLength, std::string_view close, uint32_t line, uint32_t column,
+                       TToken& directive);
     void SkipParenComment(uint32_t line, uint32_t column);
     TToken MakeToken(TTokenKind kind, size_t start, uint32_t line, uint32_t column) const;
     void ReadIdentifier();
