@@ -2,7 +2,7 @@
 # Installs the Debian packages Taldrin needs, only those that are missing.
 # Sourced by ./run and ./test.
 taldrin_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev unrtf)
+                  libbenchmark-dev unrtf fonts-dejavu-core)
 
 taldrin_install_missing() {
     local missing=()
