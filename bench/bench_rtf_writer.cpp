@@ -84,6 +84,15 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 
+// The RTF made in memory, without the file: wall-clock time, since the
+// topics are made on several threads.
+void BM_MakeHelpRTF(benchmark::State& state) {
+    const TBenchProject& project = Project();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeHelpRTF(project.Source()));
+}
+BENCHMARK(BM_MakeHelpRTF)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A plain scan of the fields the writer reads, for comparison.
 void BM_ScanElements(benchmark::State& state) {
     const TBenchProject& project = Project();

@@ -362,8 +362,7 @@ class TestEditorWidget : public QObject {
             QVERIFY2(right > lastRight, qPrintable(QStringLiteral("ink stops at %1").arg(right)));
             lastRight = right;
         }
-        const TChar* h = w.Main.ElementAt(0);
-        const QRect row = ToQRect(h->Rect);
+        const QRect row = ToQRect(w.Main.LayoutOf(0).Rect);
         QVERIFY(row.height() > 8);
 
         // A tab leaves blank space up to the next tab stop.
@@ -383,18 +382,18 @@ class TestEditorWidget : public QObject {
         // From here on the picture on screen, without the caret.
         w.StaticView->setFocus();
         const QImage shown = TEditorWindow::Grabbed(w.MainView);
-        const TChar* tab = w.Main.ElementAt(5);
-        const TChar* x = w.Main.ElementAt(6);
-        QVERIFY(tab->Rect.Right > tab->Rect.Left);
-        QCOMPARE(x->Rect.Left, tab->Rect.Right);
-        QCOMPARE(InkRight(shown, ToQRect(tab->Rect), paper), -1);
-        QVERIFY(InkRight(shown, ToQRect(x->Rect), paper) >= 0);
+        const TCharLayout tab = w.Main.LayoutOf(5);
+        const TCharLayout x = w.Main.LayoutOf(6);
+        QVERIFY(tab.Rect.Right > tab.Rect.Left);
+        QCOMPARE(x.Rect.Left, tab.Rect.Right);
+        QCOMPARE(InkRight(shown, ToQRect(tab.Rect), paper), -1);
+        QVERIFY(InkRight(shown, ToQRect(x.Rect), paper) >= 0);
 
         // The bold run is bold, and carries more ink than the same letters plain.
         for (int i = 7; i < 11; ++i)
             QVERIFY(w.Main.ElementAt(i)->FontStyle & fsBold);
         QVERIFY(!(w.Main.ElementAt(12)->FontStyle & fsBold));
-        const QRect bold = ToQRect(w.Main.ElementAt(7)->Rect) | ToQRect(w.Main.ElementAt(10)->Rect);
+        const QRect bold = ToQRect(w.Main.LayoutOf(7).Rect) | ToQRect(w.Main.LayoutOf(10).Rect);
         const TChar* b = w.Main.ElementAt(7);
         TQtCanvas plain(w.MainView->PixelsPerInch());
         plain.Resize(bold.width(), bold.height());
@@ -410,12 +409,12 @@ class TestEditorWidget : public QObject {
                  qPrintable(QStringLiteral("%1 vs %2").arg(boldInk).arg(plainInk)));
 
         // Each break starts a new row below the last one.
-        const TChar* second = w.Main.ElementAt(12);
-        const TChar* third = w.Main.ElementAt(19);
-        QVERIFY(second->Rect.Top >= h->Rect.Bottom);
-        QVERIFY(third->Rect.Top >= second->Rect.Bottom);
-        QCOMPARE(second->Rect.Left, h->Rect.Left);
-        QVERIFY(InkBottom(shown, ToQRect(third->Rect), paper) > InkBottom(shown, row, paper));
+        const TCharLayout second = w.Main.LayoutOf(12);
+        const TCharLayout third = w.Main.LayoutOf(19);
+        QVERIFY(second.Rect.Top >= w.Main.LayoutOf(0).Rect.Bottom);
+        QVERIFY(third.Rect.Top >= second.Rect.Bottom);
+        QCOMPARE(second.Rect.Left, w.Main.LayoutOf(0).Rect.Left);
+        QVERIFY(InkBottom(shown, ToQRect(third.Rect), paper) > InkBottom(shown, row, paper));
 
         QVERIFY(w.Window.grab().save(OutDir() + QStringLiteral("/editorwidget-typing.png")));
     }
@@ -454,40 +453,39 @@ class TestEditorWidget : public QObject {
 
         // The popup hotspot's dotted line: green dots two pixels above the
         // bottom of its elements, with gaps between them.
-        const TRect popupLeft = w.Main.ElementAt(4)->Rect;
-        const TRect popupRight = w.Main.ElementAt(8)->Rect;
+        const TRect popupLeft = w.Main.LayoutOf(4).Rect;
+        const TRect popupRight = w.Main.LayoutOf(8).Rect;
         const QRect dotted(popupLeft.Left, popupLeft.Bottom - 2, popupRight.Right - popupLeft.Left,
                            1);
         const int green = CountColor(shown, dotted, Green);
         QVERIFY2(green > 0, "no green underline");
         QVERIFY(green < dotted.width());
         // A topic jump is underlined in the text colour, not with green dots.
-        const QRect jump =
-            ToQRect(w.Main.ElementAt(14)->Rect) | ToQRect(w.Main.ElementAt(17)->Rect);
+        const QRect jump = ToQRect(w.Main.LayoutOf(14).Rect) | ToQRect(w.Main.LayoutOf(17).Rect);
         QCOMPARE(CountColor(shown, jump, Green), 0);
 
         // The bitmap stands 2 pixels below the top of its row, at its own size.
-        const TChar* bitmap = w.Main.ElementAt(w.Main.CaretPos());
-        QCOMPARE(bitmap->Rect.Right - bitmap->Rect.Left, 24);
-        QCOMPARE(bitmap->Rect.Bottom - bitmap->Rect.Top, 16);
-        QCOMPARE(bitmap->Rect.Top, w.Main.ElementAt(0)->Rect.Top + 2);
-        QCOMPARE(CountColor(shown, ToQRect(bitmap->Rect), BitmapBlue), 24 * 16);
+        const TCharLayout bitmap = w.Main.LayoutOf(w.Main.CaretPos());
+        QCOMPARE(bitmap.Rect.Right - bitmap.Rect.Left, 24);
+        QCOMPARE(bitmap.Rect.Bottom - bitmap.Rect.Top, 16);
+        QCOMPARE(bitmap.Rect.Top, w.Main.LayoutOf(0).Rect.Top + 2);
+        QCOMPARE(CountColor(shown, ToQRect(bitmap.Rect), BitmapBlue), 24 * 16);
 
         // The button: a grey face, white on its left edge, black on its right.
-        const QRect button = ToQRect(w.Main.ElementAt(w.Main.CaretPos() + 1)->Rect);
+        const QRect button = ToQRect(w.Main.LayoutOf(w.Main.CaretPos() + 1).Rect);
         QVERIFY(CountColor(shown, button, ButtonGrey) > button.width() * button.height() / 2);
         QCOMPARE(shown.pixelColor(button.left(), button.center().y()), White);
         QCOMPARE(shown.pixelColor(button.right(), button.center().y()), QColor(0, 0, 0));
 
         // The mouse over the hotspot shows the pointing hand, elsewhere the I-beam.
         w.MainView->setFocus();
-        const QPoint overPopup = ToQRect(w.Main.ElementAt(6)->Rect).center();
+        const QPoint overPopup = ToQRect(w.Main.LayoutOf(6).Rect).center();
         QMouseEvent move(QEvent::MouseMove, overPopup,
                          w.MainView->viewport()->mapToGlobal(overPopup), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w.MainView->viewport(), &move);
         QCOMPARE(w.MainView->viewport()->cursor().shape(), Qt::PointingHandCursor);
-        const QPoint overPlain = ToQRect(w.Main.ElementAt(1)->Rect).center();
+        const QPoint overPlain = ToQRect(w.Main.LayoutOf(1).Rect).center();
         QMouseEvent back(QEvent::MouseMove, overPlain,
                          w.MainView->viewport()->mapToGlobal(overPlain), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -505,7 +503,7 @@ class TestEditorWidget : public QObject {
         TEditorWindow::Shown(w.StaticView);
         // The client area is exactly as high as the rows.
         const auto lastBottom = [&] {
-            return w.Static.ElementAt(w.Static.TextLen() - 1)->Rect.Bottom;
+            return w.Static.LayoutOf(w.Static.TextLen() - 1).Rect.Bottom;
         };
         QCOMPARE(w.StaticView->ClientHeight(), lastBottom());
         const int oneRow = w.StaticView->Height();
@@ -545,7 +543,7 @@ class TestEditorWidget : public QObject {
         const QRect caret = w.MainView->CaretRect();
         QVERIFY(caret.width() >= 1 && caret.height() > 4);
         // Right behind the last character, on the bottom of the row.
-        const TRect last = w.Main.ElementAt(4)->Rect;
+        const TRect last = w.Main.LayoutOf(4).Rect;
         QCOMPARE(caret.left(), last.Right);
         QCOMPARE(caret.bottom() + 1, last.Bottom);
 
@@ -583,8 +581,7 @@ class TestEditorWidget : public QObject {
         QCOMPARE(w.Main.SelLow(), 0);
         QCOMPARE(w.Main.SelHigh(), 5);
         const QImage after = TEditorWindow::Grabbed(w.MainView);
-        const QRect selected =
-            ToQRect(w.Main.ElementAt(1)->Rect) | ToQRect(w.Main.ElementAt(4)->Rect);
+        const QRect selected = ToQRect(w.Main.LayoutOf(1).Rect) | ToQRect(w.Main.LayoutOf(4).Rect);
         for (int y = selected.top(); y <= selected.bottom(); ++y)
             for (int x = selected.left(); x <= selected.right(); ++x) {
                 const QColor b = before.pixelColor(x, y);
@@ -628,18 +625,16 @@ class TestEditorWidget : public QObject {
 
         // A click puts the caret on the element under the mouse.
         QWidget* viewport = w.MainView->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {},
-                          ToQRect(w.Main.ElementAt(5)->Rect).center());
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, ToQRect(w.Main.LayoutOf(5).Rect).center());
         QCOMPARE(w.Main.CaretPos(), 5);
         // A double-click selects the word.
-        QTest::mouseDClick(viewport, Qt::LeftButton, {},
-                           ToQRect(w.Main.ElementAt(9)->Rect).center());
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, ToQRect(w.Main.LayoutOf(9).Rect).center());
         QCOMPARE(w.Main.SelLow(), 8);
         QCOMPARE(w.Main.SelHigh(), 13);
 
         // A right click outside any hotspot asks for the pop-up menu there.
         QSignalSpy popup(w.MainView, &TEditorWidget::popupRequested);
-        const QPoint at = ToQRect(w.Main.ElementAt(1)->Rect).center();
+        const QPoint at = ToQRect(w.Main.LayoutOf(1).Rect).center();
         QTest::mouseClick(viewport, Qt::RightButton, {}, at);
         QCOMPARE(popup.count(), 1);
         QCOMPARE(popup.at(0).at(0).toPoint(), viewport->mapToGlobal(at));
@@ -653,12 +648,12 @@ class TestEditorWidget : public QObject {
         TEditorWindow::Shown(w.MainView);
         QScrollBar* vertical = w.MainView->verticalScrollBar();
         QCOMPARE(vertical->value(), 0);
-        const int firstTop = w.Main.ElementAt(0)->Rect.Top;
+        const int firstTop = w.Main.LayoutOf(0).Rect.Top;
         vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(vertical->value(), 1);
         TEditorWindow::Shown(w.MainView);
         const int secondRow = w.Main.StartOfLine(1);
-        QCOMPARE(w.Main.ElementAt(secondRow)->Rect.Top, firstTop);
+        QCOMPARE(w.Main.LayoutOf(secondRow).Rect.Top, firstTop);
         vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(vertical->value(), 0);
         // Dragging the thumb tells the engine where it was let go.
@@ -676,11 +671,11 @@ class TestEditorWidget : public QObject {
         QScrollBar* horizontal = w.MainView->horizontalScrollBar();
         QCOMPARE(horizontal->maximum(), 1024);
         TEditorWindow::Shown(w.MainView);
-        const int firstLeft = w.Main.ElementAt(0)->Rect.Left;
+        const int firstLeft = w.Main.LayoutOf(0).Rect.Left;
         horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(horizontal->value(), 20);
         TEditorWindow::Shown(w.MainView);
-        QCOMPARE(w.Main.ElementAt(0)->Rect.Left, firstLeft - 20);
+        QCOMPARE(w.Main.LayoutOf(0).Rect.Left, firstLeft - 20);
     }
 };
 

@@ -62,12 +62,17 @@ void TRtfDocument::WriteContent(const TTopicItem& topic, int holder) {
         FOut.Write(std::string_view(pending, pendingLength));
         pendingLength = 0;
     };
+    // The writer state in locals: the stores into `pending` could otherwise
+    // alias it and force it to be read again for every element.
+    int32_t font = FFont, size = FSize;
+    TColor color = FColor;
+    TFontStyles style = FStyle;
     for (size_t j = 0; j < count; ++j) {
         const TChar& e = chars[j];
         if (j + kPrefetchDistance < count) Prefetch(&chars[j + kPrefetchDistance]);
         const uint8_t c = e.Ch;
-        if (kPlainCodes[c] && e.FontName == FFont && e.Color == FColor && e.FontSize == FSize &&
-            e.FontStyle == FStyle && e.JumpType == jtNone && e.Kind == ckChar) {
+        if (kPlainCodes[c] && e.FontName == font && e.Color == color && e.FontSize == size &&
+            e.FontStyle == style && e.JumpType == jtNone && e.Kind == ckChar) {
             pending[pendingLength++] = static_cast<char>(c);
             if (pendingLength == sizeof pending) flush();
             continue;
@@ -96,6 +101,10 @@ void TRtfDocument::WriteContent(const TTopicItem& topic, int holder) {
         } else {
             FOut.Write(static_cast<char>(c));
         }
+        font = FFont;
+        size = FSize;
+        color = FColor;
+        style = FStyle;
     }
     flush();
 }

@@ -4,6 +4,11 @@
 #include "build/RtfEscape.h"
 #include "project/CommaText.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
 namespace taldrin {
 
 void TRtfDocument::Write() {
@@ -64,8 +69,58 @@ void TRtfDocument::WriteParagraphSettings(const TTopicItem& topic) {
 }
 
 void TRtfDocument::WriteHelpTopics() {
+    const int count = FSource.Topics.Count();
+    // Every topic starts from a reset writer state, so the topics' texts do
+    // not depend on each other and chunks of them can be made side by side.
+    // Small projects are not worth the threads.
+    constexpr int kMinTopicsForThreads = 64;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int chunks = count < kMinTopicsForThreads || cores < 2
+                           ? 1
+                           : std::min(static_cast<int>(cores), count / (kMinTopicsForThreads / 2));
+    if (chunks <= 1) {
+        WriteHelpTopicRange(0, count);
+        return;
+    }
+    auto chunkStart = [count, chunks](int k) {
+        return static_cast<int>(int64_t{count} * k / chunks);
+    };
+    // The calling thread makes the first chunk straight into the output;
+    // the others go to buffers of their own, appended in order afterwards.
+    std::vector<TTextOutput> outputs(static_cast<size_t>(chunks - 1));
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(chunks));
+    const size_t chunkBytes = FOut.Data().capacity() / static_cast<size_t>(chunks);
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(chunks - 1));
+    for (int k = 1; k < chunks; ++k) {
+        threads.emplace_back([this, k, chunkBytes, &outputs, &errors, &chunkStart] {
+            TTextOutput& out = outputs[static_cast<size_t>(k - 1)];
+            try {
+                out.Reserve(chunkBytes);
+                TRtfDocument(FSource, out, nullptr)
+                    .WriteHelpTopicRange(chunkStart(k), chunkStart(k + 1));
+            } catch (...) {
+                errors[static_cast<size_t>(k)] = std::current_exception();
+            }
+        });
+    }
+    try {
+        WriteHelpTopicRange(0, chunkStart(1));
+    } catch (...) {
+        errors[0] = std::current_exception();
+    }
+    for (std::thread& t : threads)
+        t.join();
+    // The first error in topic order is the one reported.
+    for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
+    for (const TTextOutput& out : outputs)
+        FOut.Write(out.Data());
+}
+
+void TRtfDocument::WriteHelpTopicRange(int first, int last) {
     const TTopics& topics = FSource.Topics;
-    for (int i = 0; i < topics.Count(); ++i) {
+    for (int i = first; i < last; ++i) {
         const TTopicItem& topic = topics.Items(i);
         ResetState();
         WriteFootnotes(topic);

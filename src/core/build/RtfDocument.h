@@ -23,6 +23,8 @@ class TRtfDocument {
     void ResetState();
     void WriteHeader();
     void WriteHelpTopics();
+    // Help topics [first, last) of the topic list.
+    void WriteHelpTopicRange(int first, int last);
     void WriteManualTopics();
     void WriteParagraphSettings(const TTopicItem& topic);
     void WriteFootnotes(const TTopicItem& topic);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/EditorWindow.h"
 #include "project/Session.h"
@@ -32,6 +33,10 @@ void TEditor::SetVisible(bool visible) {
 void TEditor::Attach(std::vector<uint8_t>* text, TCharList* elements) {
     if (text->empty()) text->assign(1, 0); // a buffer always holds its terminator
     SetBuffer(text);
+    // Another topic's elements (or ones changed behind the editor's back)
+    // start with no layout; the next painting measures them.
+    if (elements != FElements || FLayout.size() != elements->size())
+        FLayout.assign(elements->size(), TCharLayout{});
     FElements = elements;
     const void* z = std::memchr(text->data(), 0, text->size());
     size_t len =
@@ -95,6 +100,8 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
     std::memmove(text.data() + at + n, text.data() + at, len - at);
     text[len + n] = 0;
     FElements->ReserveAt(at, n);
+    FLayout.resize(FElements->size());
+    FLayout.insert(FLayout.begin() + static_cast<std::ptrdiff_t>(at), n, TCharLayout{});
     size_t k = 0;
     for (char ch : s) {
         if (ch == 0) continue;
@@ -117,6 +124,11 @@ void TEditor::DeleteChars(int32_t pos, int32_t count) {
     SetModifiedFlags();
     // The removed elements are freed (their strings and pictures with them).
     FElements->Erase(static_cast<size_t>(pos), static_cast<size_t>(count));
+    if (FLayout.size() > static_cast<size_t>(pos))
+        FLayout.erase(
+            FLayout.begin() + pos,
+            FLayout.begin() +
+                std::min<std::ptrdiff_t>(pos + count, static_cast<std::ptrdiff_t>(FLayout.size())));
     uint8_t* t = FText->data();
     std::memmove(t + pos, t + pos + count, static_cast<size_t>(FTextLen - pos - count));
     FTextLen -= count;
@@ -142,6 +154,17 @@ TChar* TEditor::ElementAt(int32_t i) {
 
 const TChar* TEditor::ElementAt(int32_t i) const {
     return const_cast<TEditor*>(this)->ElementAt(i);
+}
+
+TCharLayout& TEditor::LayoutOf(int32_t i) {
+    return const_cast<TCharLayout&>(std::as_const(*this).LayoutOf(i));
+}
+
+const TCharLayout& TEditor::LayoutOf(int32_t i) const {
+    const size_t at = static_cast<size_t>(std::max(i, 0));
+    if (at >= FLayout.size())
+        FLayout.resize(std::max(at + 1, FElements ? FElements->size() : size_t{0}));
+    return FLayout[at];
 }
 
 int32_t TEditor::LineStartOf(int32_t i) const {

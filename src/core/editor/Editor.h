@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/CharLayout.h"
 #include "editor/EditorServices.h"
 #include "editor/LineHeights.h"
 #include "editor/LineIndex.h"
@@ -186,6 +187,10 @@ class TEditor {
     // The element at i, or null outside the content.
     TChar* ElementAt(int32_t i);
     const TChar* ElementAt(int32_t i) const;
+    // The layout of the element at i: its measured size and its place on
+    // screen, kept beside the elements index for index.
+    TCharLayout& LayoutOf(int32_t i);
+    const TCharLayout& LayoutOf(int32_t i) const;
     const std::vector<uint8_t>* Buffer() const { return FText; }
     const TCharList* Elements() const { return FElements; }
     // The stored height of line n (0 = not measured); the table grows as needed.
@@ -215,8 +220,8 @@ class TEditor {
     // Inverts, on the screen, the stored rectangles of the visible elements
     // of [lo, hi) (breaks excepted).
     virtual void InvertRange(int32_t lo, int32_t hi);
-    // Places a newly typed element at the pen: its rectangle and width.
-    virtual void PlaceTypedElement(TChar& element);
+    // Places the newly typed element i at the pen: its rectangle and width.
+    virtual void PlaceTypedElement(int32_t i);
 
   protected:
     // Attaches a code buffer and element list (both owned by a topic) and
@@ -296,6 +301,9 @@ class TEditor {
     int32_t FSelEnd = -1;
     int32_t FSelLength = 0;
     TCharList* FElements = nullptr;
+    // One entry per element of FElements; grown on demand by LayoutOf, so
+    // that a const query can still reach an entry not yet laid out.
+    mutable std::vector<TCharLayout> FLayout;
     int32_t FCaretHeight = 12;
     bool FSelecting = false;
     TRect FVisibleRect;

@@ -76,8 +76,9 @@ void TEditor::UpdateCaret() {
     }
 
     // Size: the height of the element at the caret.
-    if (const TChar* e = ElementAt(FCaretPos)) {
-        int32_t h = e->Height >= 2 ? e->Height - 1 : 13;
+    if (ElementAt(FCaretPos)) {
+        const int32_t stored = LayoutOf(FCaretPos).Height;
+        int32_t h = stored >= 2 ? stored - 1 : 13;
         if (h != FCaretHeight) {
             FCaretHeight = h;
             if (FCaretCreated) {
@@ -99,7 +100,7 @@ void TEditor::UpdateCaret() {
         if (CodeAt(j) == chTab)
             x = m.NextTabStop(ClampCoordinate(x));
         else
-            x += ElementAt(j)->Width;
+            x += LayoutOf(j).Width;
     }
     int32_t cx = ClampCoordinate(x);
     int32_t w = 0;

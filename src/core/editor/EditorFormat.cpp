@@ -43,8 +43,8 @@ void TEditor::ApplyTypingAttributes() {
     uint8_t size = ClampFontSize(isText && bar ? StrToInt(bar->FontSizeText())
                                                : FontSizeOfIndex(FSession.DefaultFontSizeIndex));
 
-    element->Height = 0;
-    PlaceTypedElement(*element);
+    LayoutOf(FCaretPos).Height = 0;
+    PlaceTypedElement(FCaretPos);
     element->Kind = ckChar;
     element->Color = bar ? ColorGridColor(bar->ForegroundIndex()) : clBlack;
     element->FontStyle = bar ? BarStyles(*bar) : 0;

@@ -110,7 +110,7 @@ int32_t TEditor::MeasureLineHeight(int32_t i) {
         if (code == chBitmap) {
             candidate = PictureOf(element).Height + 4;
         } else if (code == chButton) {
-            candidate = element.Height + 4;
+            candidate = LayoutOf(j).Height + 4;
         } else {
             // Only the name and size decide the height.
             const TFontSpec& current = canvas.Font();
@@ -138,7 +138,8 @@ int32_t TEditor::XOfPos(int32_t line, int32_t start, int32_t i) {
         if (code == chBitmap) {
             x += PictureOf(element).Width;
         } else if (code == chButton) {
-            x += element.Rect.Right - element.Rect.Left;
+            const TRect& r = LayoutOf(j).Rect;
+            x += r.Right - r.Left;
         } else if (code == chTab) {
             x = m.NextTabStop(ClampCoordinate(x));
         } else {

@@ -12,7 +12,7 @@ int32_t TEditor::HitTest(int x, int y) {
     int32_t end = VisibleEnd();
     int32_t found = -1;
     for (int32_t i = StartOfLine(FTopLine); i < end; ++i) {
-        const TRect& r = ElementAt(i)->Rect;
+        const TRect& r = LayoutOf(i).Rect;
         if (r.Top <= y && y <= r.Bottom) {
             found = i;
             break;
@@ -21,7 +21,7 @@ int32_t TEditor::HitTest(int x, int y) {
     if (found == -1) return -1;
     int32_t lineEnd = LineEndOf(found);
     for (int32_t i = found; i < lineEnd; ++i) {
-        const TRect& r = ElementAt(i)->Rect;
+        const TRect& r = LayoutOf(i).Rect;
         if (CodeAt(i) != 0 && r.Left <= x && x <= r.Right) return i;
     }
     return lineEnd;

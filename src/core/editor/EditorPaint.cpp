@@ -99,7 +99,7 @@ int32_t TEditor::VisibleEnd() const {
 
 void TEditor::ShiftRects(int32_t from, int32_t to, int32_t dy) {
     for (int32_t i = std::max(from, 0); i < std::min(to, FTextLen); ++i) {
-        TRect& r = ElementAt(i)->Rect;
+        TRect& r = LayoutOf(i).Rect;
         r.Top += dy;
         r.Bottom += dy;
     }
@@ -109,7 +109,8 @@ void TEditor::ShiftRects(int32_t from, int32_t to, int32_t dy) {
 
 int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, const TTabMetrics& m) {
     ICanvas& picture = Picture();
-    TChar& e = *ElementAt(i);
+    const TChar& e = *ElementAt(i);
+    TCharLayout& l = LayoutOf(i);
     uint8_t code = CodeAt(i);
     int32_t sx = x - FHScroll; // where it lands in the window
     auto storeHeight = [&](int64_t h) {
@@ -119,25 +120,25 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
     if (e.Kind == ckBitmap) {
         const TBitmap& bitmap = PictureOf(e);
         storeHeight(static_cast<int64_t>(bitmap.Height) + 4);
-        e.Rect = {sx, y + 2, ClampCoordinate(int64_t{sx} + bitmap.Width),
+        l.Rect = {sx, y + 2, ClampCoordinate(int64_t{sx} + bitmap.Width),
                   ClampCoordinate(int64_t{y} + 2 + bitmap.Height)};
-        e.Height = bitmap.Height;
-        e.Width = e.Rect.Right - e.Rect.Left;
-        picture.DrawBitmap(e.Rect, bitmap);
-        FPenX = e.Rect.Right;
+        l.Height = bitmap.Height;
+        l.Width = l.Rect.Right - l.Rect.Left;
+        picture.DrawBitmap(l.Rect, bitmap);
+        FPenX = l.Rect.Right;
     } else if (e.Kind == ckButton) {
         std::string caption = e.HelpName().empty() ? std::string(" ") : e.HelpName();
         picture.SetFont(TFontSpec{"Arial", 8, 0, clBlack});
         int32_t h = picture.TextHeight(caption) + 4;
         int32_t w = picture.TextWidth(caption) + 14;
         storeHeight(int64_t{h} + 4);
-        e.Rect = {sx, y + 2, sx + w, y + 2 + h};
+        l.Rect = {sx, y + 2, sx + w, y + 2 + h};
         // Kept like a bitmap's, so that measuring the row gives the height it is painted at.
-        e.Height = h;
-        e.Width = w;
-        picture.FillRect(e.Rect, ButtonFace);
-        picture.DrawText(e.Rect, caption, TTextAlign::Centre);
-        const TRect& r = e.Rect;
+        l.Height = h;
+        l.Width = w;
+        picture.FillRect(l.Rect, ButtonFace);
+        picture.DrawText(l.Rect, caption, TTextAlign::Centre);
+        const TRect& r = l.Rect;
         picture.DrawLine(r.Left, r.Bottom, r.Left, r.Top, White, false);
         picture.DrawLine(r.Left, r.Top, r.Right - 1, r.Top, White, false);
         picture.DrawLine(r.Right - 1, r.Top, r.Right - 1, r.Bottom, clBlack, false);
@@ -149,51 +150,52 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
         SelectElementFont(picture, e, link ? fsUnderline : 0);
         storeHeight(int64_t{picture.FontHeight()} + 4);
         int32_t H = LineHeight(line);
-        e.Rect = {sx, y, sx + picture.TextWidth(CodeText(code)), y + H};
-        e.Height = picture.TextHeight(CodeText(code));
-        picture.FillRect(e.Rect, Color);
+        l.Rect = {sx, y, sx + picture.TextWidth(CodeText(code)), y + H};
+        l.Height = picture.TextHeight(CodeText(code));
+        picture.FillRect(l.Rect, Color);
         bool showReturns = FSession.Prefs.ShowReturns;
         if (code == chParagraph) {
             if (showReturns) {
                 picture.SetFont(TFontSpec{"Arial", 10, 0, clBlack});
-                picture.DrawText(e.Rect, CodeText(Pilcrow), TTextAlign::Bottom);
+                picture.DrawText(l.Rect, CodeText(Pilcrow), TTextAlign::Bottom);
             }
         } else if (code == chLineBreak) {
             if (showReturns) {
                 picture.SetFont(TFontSpec{"Symbol", 10, 0, clBlack});
-                picture.DrawText(e.Rect, CodeText(ReturnArrow), TTextAlign::Bottom);
+                picture.DrawText(l.Rect, CodeText(ReturnArrow), TTextAlign::Bottom);
             }
         } else if (code == chTab) {
             // Tab stops are counted in the content, so that they stay where
             // they are when the window scrolls sideways.
-            e.Rect.Right = m.NextTabStop(x) - FHScroll;
+            l.Rect.Right = m.NextTabStop(x) - FHScroll;
         } else {
-            picture.DrawText(e.Rect, CodeText(code), TTextAlign::Bottom);
+            picture.DrawText(l.Rect, CodeText(code), TTextAlign::Bottom);
         }
-        e.Width = e.Rect.Right - e.Rect.Left;
+        l.Width = l.Rect.Right - l.Rect.Left;
         if (e.IsHotspot() && e.JumpKind == jkJumpHotspot)
-            picture.DrawLine(e.Rect.Left, e.Rect.Bottom - 2, e.Rect.Right, e.Rect.Bottom - 2,
+            picture.DrawLine(l.Rect.Left, l.Rect.Bottom - 2, l.Rect.Right, l.Rect.Bottom - 2,
                              PopupLine, true);
-        FPenX = e.Rect.Right;
-        FPenY = e.Rect.Top;
+        FPenX = l.Rect.Right;
+        FPenY = l.Rect.Top;
     }
     if (HasSelection() && i >= SelLow() && i < SelHigh() && !IsBreak(code))
-        picture.InvertRect(e.Rect);
-    return ClampCoordinate(int64_t{x} + (e.Rect.Right - sx));
+        picture.InvertRect(l.Rect);
+    return ClampCoordinate(int64_t{x} + (l.Rect.Right - sx));
 }
 
-void TEditor::PlaceTypedElement(TChar& element) {
+void TEditor::PlaceTypedElement(int32_t i) {
     if (!FWindow) return;
-    int32_t w = Screen().TextWidth(CodeText(element.Ch));
-    element.Rect = {FPenX, FPenY, FPenX + w, FPenY};
-    element.Width = w;
+    int32_t w = Screen().TextWidth(CodeText(ElementAt(i)->Ch));
+    TCharLayout& layout = LayoutOf(i);
+    layout.Rect = {FPenX, FPenY, FPenX + w, FPenY};
+    layout.Width = w;
 }
 
 // An element right of the window is not painted; its rectangle becomes an
 // empty one at the window's right edge, so that no rectangle from an
 // earlier picture is hit or inverted.
-static void MarkUnpainted(TChar& e, int32_t right, int32_t y, int32_t h) {
-    e.Rect = {right, y, right, y + h};
+static void MarkUnpainted(TCharLayout& layout, int32_t right, int32_t y, int32_t h) {
+    layout.Rect = {right, y, right, y + h};
 }
 
 void TEditor::PaintLines(int32_t line, int32_t y, const TTabMetrics& m) {
@@ -205,7 +207,7 @@ void TEditor::PaintLines(int32_t line, int32_t y, const TTabMetrics& m) {
         if (x - FHScroll < cw)
             x = PaintElement(i, x, y, line, m);
         else
-            MarkUnpainted(*ElementAt(i), cw, y, LineHeight(line));
+            MarkUnpainted(LayoutOf(i), cw, y, LineHeight(line));
         if (!IsBreak(CodeAt(i))) continue;
         x = m.X0;
         y = ClampCoordinate(int64_t{y} + LineHeight(line));
@@ -280,7 +282,7 @@ void TEditor::RedrawFrom(int32_t i, bool /*moveCaret: callers place the caret*/)
     }
     if (atEdge)
         for (; j < FTextLen && j <= end; ++j)
-            MarkUnpainted(*ElementAt(j), cw, y, LineHeight(n));
+            MarkUnpainted(LayoutOf(j), cw, y, LineHeight(n));
     TRect row{std::max(left, 0), std::max(y, 0), cw, std::min(y + LineHeight(n), ch)};
     if (row.Left < row.Right && row.Top < row.Bottom)
         Screen().CopyFrom(picture, row, row.Left, row.Top);
@@ -316,7 +318,7 @@ void TEditor::InvertRange(int32_t lo, int32_t hi) {
     ICanvas& screen = Screen();
     for (int32_t i = lo; i < hi; ++i) {
         if (IsBreak(CodeAt(i))) continue;
-        const TRect& r = ElementAt(i)->Rect;
+        const TRect& r = LayoutOf(i).Rect;
         if (r.Left < r.Right && r.Top < r.Bottom) screen.InvertRect(r);
     }
 }

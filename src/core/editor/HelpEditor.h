@@ -142,8 +142,8 @@ class THelpEditor : public TEditor {
     // file cannot be loaded (the element then shows MissingBitmap).
     bool LoadElementPicture(TChar& element);
     void ReportMissingPicture(const std::string& fileName);
-    // Places a new or changed button: caption, macros and height.
-    void SetButton(TChar& element, const std::string& caption, const std::string& macros);
+    // Makes element i a button: caption, macros and the height it is shown at.
+    void SetButton(int32_t i, const std::string& caption, const std::string& macros);
 
     // After the current topic changed by Next, Previous or Goto: status text
     // and topic box here, visibility in the non-scrolling editor.

@@ -71,15 +71,17 @@ void THelpEditor::InsertBitmap(const std::string& fileName) {
     if (!loaded) ReportMissingPicture(fileName);
 }
 
-void THelpEditor::SetButton(TChar& element, const std::string& caption, const std::string& macros) {
+void THelpEditor::SetButton(int32_t i, const std::string& caption, const std::string& macros) {
+    TChar& element = *ElementAt(i);
+    TCharLayout& layout = LayoutOf(i);
     element.Kind = ckButton;
     element.SetHelpName(caption.empty() ? std::string(" ") : caption);
     element.SetMacroStr(macros);
-    element.Height = 0;
+    layout.Height = 0;
     if (FWindow) {
         ICanvas& canvas = Screen();
         canvas.SetFont(TFontSpec{"Arial", 8, 0, clBlack});
-        element.Height = canvas.TextHeight(element.HelpName()) + 4;
+        layout.Height = canvas.TextHeight(element.HelpName()) + 4;
     }
 }
 
@@ -87,7 +89,7 @@ void THelpEditor::InsertButton(const std::string& caption, const std::string& ma
     if (!FText) return;
     HideCaret();
     InsertText(std::string(1, static_cast<char>(chButton)), FCaretPos);
-    SetButton(*ElementAt(FCaretPos), caption, macros);
+    SetButton(FCaretPos, caption, macros);
     RedrawFrom(FCaretPos, false);
     ShowCaret();
     UpdateCaret();
@@ -99,7 +101,7 @@ void THelpEditor::UpdateButton(const std::string& caption, const std::string& ma
     // is not the button's placeholder.
     if (!element || element->Kind != ckButton) return;
     HideCaret();
-    SetButton(*element, caption, macros);
+    SetButton(FCaretPos, caption, macros);
     SetModifiedFlags();
     RedrawFrom(FCaretPos, false);
     ShowCaret();

@@ -40,6 +40,7 @@ void THelpEditor::SaveProject(const std::string& path) {
 void THelpEditor::DetachTopic() {
     FText = nullptr;
     FElements = nullptr;
+    FLayout.clear();
     FTextLen = 0;
     FCaretPos = 0;
     FTopicIndex = 0;

@@ -7,11 +7,10 @@ namespace taldrin {
 
 namespace {
 // Presence bits of the element record.
-constexpr uint16_t pfFontName = 0x0001, pfFontSize = 0x0002, pfColor = 0x0004,
-                   pfJumpKind = 0x0008, pfKind = 0x0010, pfFontStyle = 0x0020,
-                   pfJumpType = 0x0040, pfJump = 0x0080, pfBmpName = 0x0100,
-                   pfHelpName = 0x0200, pfHelpContext = 0x0400, pfMacroStr = 0x0800,
-                   pfWindowType = 0x1000;
+constexpr uint16_t pfFontName = 0x0001, pfFontSize = 0x0002, pfColor = 0x0004, pfJumpKind = 0x0008,
+                   pfKind = 0x0010, pfFontStyle = 0x0020, pfJumpType = 0x0040, pfJump = 0x0080,
+                   pfBmpName = 0x0100, pfHelpName = 0x0200, pfHelpContext = 0x0400,
+                   pfMacroStr = 0x0800, pfWindowType = 0x1000;
 } // namespace
 
 const std::string& TChar::EmptyString() {
@@ -29,7 +28,9 @@ void TChar::SetString(std::string TExtra::*field, std::string value) {
     Extra().*field = std::move(value);
 }
 
-void TChar::SetBitmap(TBitmap picture) { Extra().Bitmap = std::make_unique<TBitmap>(std::move(picture)); }
+void TChar::SetBitmap(TBitmap picture) {
+    Extra().Bitmap = std::make_unique<TBitmap>(std::move(picture));
+}
 
 void TChar::ClearBitmap() {
     if (FExtra) FExtra->Bitmap.reset();
@@ -38,7 +39,6 @@ void TChar::ClearBitmap() {
 void TChar::Assign(const TChar& o) {
     Ch = o.Ch;
     Kind = o.Kind;
-    Rect = o.Rect;
     FontName = o.FontName;
     FontSize = o.FontSize;
     Color = o.Color;
@@ -158,6 +158,8 @@ void TChar::ReadData(TFilerReader& reader, TFontTranslation& fonts) {
     FontName = fonts.Translate(FontName);
 }
 
-void TChar::LoadFromStream(TByteReader& reader) { ReadRecord(reader); }
+void TChar::LoadFromStream(TByteReader& reader) {
+    ReadRecord(reader);
+}
 
 } // namespace taldrin

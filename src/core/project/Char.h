@@ -22,15 +22,10 @@ class TByteReader;
 class TFontTranslation;
 
 class TChar {
-public:
-    // Layout values kept by the editor; never stored.
-    int32_t Height = 0;
-    int32_t Width = 0;
-    TRect Rect;
-
-    int32_t FontName;    // index into the font list, not a name
+  public:
+    int32_t FontName; // index into the font list, not a name
     TColor Color = 0;
-    int32_t Jump = -1;   // jtContext: index of the target topic, -1 = none
+    int32_t Jump = -1; // jtContext: index of the target topic, -1 = none
     uint8_t Ch = 0;
     TCharKind Kind = ckChar;
     uint8_t FontSize = 10;
@@ -47,7 +42,7 @@ public:
     TChar(TChar&&) noexcept = default;
     TChar& operator=(TChar&&) noexcept = default;
 
-    // Copies every field but the measured size; a bitmap's picture is copied.
+    // Copies every field; a bitmap's picture is copied.
     void Assign(const TChar& other);
 
     bool IsHotspot() const { return JumpType != jtNone; }
@@ -87,7 +82,7 @@ public:
     // Size of the element on the heap besides sizeof(TChar) (0 for plain characters).
     size_t ExtraBytes() const;
 
-private:
+  private:
     struct TExtra {
         std::string BmpName, HelpName, HelpContext, MacroStr, WindowType;
         std::unique_ptr<TBitmap> Bitmap;
@@ -100,5 +95,9 @@ private:
     template <class Writer> void WriteRecord(Writer& w, int32_t defaultFontIndex) const;
     template <class Reader> void ReadRecord(Reader& r);
 };
+
+// The writers read every element of a project; the fewer bytes each one
+// takes, the faster they go. Layout values live with the editor.
+static_assert(sizeof(void*) != 8 || sizeof(TChar) == 32, "TChar grew");
 
 } // namespace taldrin

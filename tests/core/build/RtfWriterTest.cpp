@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "BuildTestProject.h"
 #include "build/RtfWriter.h"
@@ -373,6 +374,45 @@ TEST(RtfWriter, WritesTheFileInOneGo) {
                   "Could not write file \"" + missing + "\": No such file or directory");
     }
     std::filesystem::remove_all(dir);
+}
+
+// Large projects are written in chunks side by side; the file is the same
+// as one written topic after topic.
+TEST(RtfWriter, ManyTopicsKeepTheirOrder) {
+    TBuildTestProject p;
+    std::string expected = kHeader;
+    const int count = 300;
+    for (int i = 1; i <= count; ++i) {
+        const std::string context = "Topic" + std::to_string(i);
+        TTopicItem& topic = p.Add(context);
+        Append(topic, "Text" + std::to_string(i));
+        expected += R"(#{\footnote \pard\plain {\cs16\super #} )" + context + "}" NL + kParagraph +
+                    R"(\f0\fs20\cf0 Text)" + std::to_string(i);
+        if (i != count) expected += R"(\page )" NL;
+    }
+    expected += "}" NL;
+    EXPECT_EQ(MakeHelpRTF(p.Source()), expected);
+}
+
+TEST(RtfWriter, ManyTopicsReportTheFirstBrokenJump) {
+    for (std::vector<int> broken :
+         {std::vector<int>{290}, std::vector<int>{40, 290}, std::vector<int>{150, 151}}) {
+        TBuildTestProject p;
+        for (int i = 1; i <= 300; ++i)
+            Append(p.Add("Topic" + std::to_string(i)), "x");
+        for (int holder : broken)
+            Append(p.Topics.Items(holder - 1), "y", Jump(jkJumpLink, 1000 + holder));
+        const int first = broken.front();
+        try {
+            MakeHelpRTF(p.Source());
+            FAIL() << "no error for topic " << first;
+        } catch (const EQelError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Topic #" + std::to_string(first) + " Topic" + std::to_string(first) +
+                          " holds a jump to topic #" + std::to_string(1001 + first) +
+                          ", which does not exist");
+        }
+    }
 }
 
 } // namespace

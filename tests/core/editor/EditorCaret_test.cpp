@@ -40,7 +40,7 @@ TEST_F(CaretTest, AChangeOfHeightRecreatesTheCaretAndTheEndOfTheContentKeepsIt) 
 
 TEST_F(CaretTest, AnElementNotYetMeasuredGivesACaretOfThirteen) {
     Show("ab");
-    At(0).Height = 1;
+    Layout(0).Height = 1;
     editor.UpdateCaret();
     EXPECT_EQ(editor.CaretHeight(), 13);
 }

@@ -35,7 +35,7 @@ TEST(TypingAttributes, ACharacterTakesTheBarsFontSizeColourAndStyles) {
     EXPECT_EQ(a.FontSize, 16);
     EXPECT_EQ(a.Color, Red);
     EXPECT_EQ(a.FontStyle, fsBold | fsUnderline);
-    EXPECT_EQ(a.Height, 0);
+    EXPECT_EQ(editor.LayoutOf(0).Height, 0);
 }
 
 TEST(TypingAttributes, ABreakTakesTheDefaultFontAndSizeNoStyleButTheGridColour) {

@@ -109,10 +109,10 @@ TEST_F(LayoutTest, MeasureLineHeightTakesTheTallestElementUpToTheBreak) {
 TEST_F(LayoutTest, AButtonMeasuresItsStoredHeightAndABitmapWithoutPictureTheMissingOne) {
     Show("a\x02\x01");
     At(1).Kind = ckButton;
-    At(1).Height = 30;
+    Layout(1).Height = 30;
     At(2).Kind = ckBitmap;
     EXPECT_EQ(editor.MeasureLineHeight(0), 34);
-    At(1).Height = 0;
+    Layout(1).Height = 0;
     w.Session.MissingBitmap = Picture(16, 20);
     EXPECT_EQ(editor.MeasureLineHeight(0), 24);
 }

@@ -32,8 +32,8 @@ TEST_F(PaintTest, ARowIsDrawnElementByElementOnItsBottomWithThePilcrowInArial) {
         << "one copy of the whole picture";
     EXPECT_EQ(editor.StoredLineHeight(0), 17);
     EXPECT_EQ(RectOf(1), (TRect{28, 0, 36, 17}));
-    EXPECT_EQ(At(1).Height, 13);
-    EXPECT_EQ(At(1).Width, 8);
+    EXPECT_EQ(Layout(1).Height, 13);
+    EXPECT_EQ(Layout(1).Width, 8);
 }
 
 TEST_F(PaintTest, BreaksShowAsPilcrowAndReturnArrowOnlyWithShowReturns) {
@@ -86,7 +86,7 @@ TEST_F(PaintTest, AButtonWithAnEmptyCaptionIsAGreyBoxFourteenPixelsWiderThanASpa
     };
     EXPECT_EQ(w.Window.Bitmap.Ops, expected);
     EXPECT_EQ(editor.StoredLineHeight(0), 19);
-    EXPECT_EQ(At(0).Height, 15) << "kept, so that measuring agrees with painting";
+    EXPECT_EQ(Layout(0).Height, 15) << "kept, so that measuring agrees with painting";
     EXPECT_EQ(editor.MeasureLineHeight(0), 19);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PaintTest, ATabRightAtAStopJumpsToTheNextStop) {
     Show("\tX");
     editor.Paint();
     EXPECT_EQ(RectOf(0), (TRect{7, 0, 54, 17}));
-    EXPECT_EQ(At(0).Width, 47);
+    EXPECT_EQ(Layout(0).Width, 47);
     EXPECT_EQ(RectOf(1), (TRect{54, 0, 62, 17}));
 }
 

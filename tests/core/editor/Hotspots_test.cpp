@@ -93,7 +93,7 @@ TEST_F(HotspotsTest, AButtonWithAnEmptyCaptionGetsOneBlankAndTheCaretStaysInFron
     EXPECT_EQ(At(2).Kind, ckButton);
     EXPECT_EQ(At(2).HelpName(), " ");
     EXPECT_EQ(At(2).MacroStr(), "Exit()");
-    EXPECT_EQ(At(2).Height, 15) << "Arial 8: 11 + 4";
+    EXPECT_EQ(Layout(2).Height, 15) << "Arial 8: 11 + 4";
     EXPECT_EQ(RectOf(2), (TRect{36, 2, 56, 17}));
     editor.UpdateButton("Quit", "Exit()\r\nBack()");
     EXPECT_EQ(At(2).HelpName(), "Quit");

@@ -39,7 +39,8 @@ class ScreenTest : public ::testing::Test {
         w.Window.ClearOps();
     }
     TChar& At(int32_t i) { return *editor.ElementAt(i); }
-    TRect RectOf(int32_t i) { return At(i).Rect; }
+    TCharLayout& Layout(int32_t i) { return editor.LayoutOf(i); }
+    TRect RectOf(int32_t i) { return Layout(i).Rect; }
     // Makes element i a bitmap of the given size.
     void MakeBitmap(int32_t i, int width, int height) {
         At(i).Kind = ckBitmap;
