@@ -101,7 +101,7 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
     text[len + n] = 0;
     FElements->ReserveAt(at, n);
     FLayout.resize(FElements->size());
-    FLayout.insert(FLayout.begin() + static_cast<std::ptrdiff_t>(at), n, TCharLayout{});
+    FLayout.insert(at, n, TCharLayout{});
     size_t k = 0;
     for (char ch : s) {
         if (ch == 0) continue;
@@ -125,10 +125,7 @@ void TEditor::DeleteChars(int32_t pos, int32_t count) {
     // The removed elements are freed (their strings and pictures with them).
     FElements->Erase(static_cast<size_t>(pos), static_cast<size_t>(count));
     if (FLayout.size() > static_cast<size_t>(pos))
-        FLayout.erase(
-            FLayout.begin() + pos,
-            FLayout.begin() +
-                std::min<std::ptrdiff_t>(pos + count, static_cast<std::ptrdiff_t>(FLayout.size())));
+        FLayout.erase(static_cast<size_t>(pos), static_cast<size_t>(count));
     uint8_t* t = FText->data();
     std::memmove(t + pos, t + pos + count, static_cast<size_t>(FTextLen - pos - count));
     FTextLen -= count;

@@ -26,6 +26,7 @@
 #include "platform/InputEvents.h"
 #include "project/CharList.h"
 #include "project/Types.h"
+#include "util/GapVector.h"
 
 namespace taldrin {
 
@@ -303,7 +304,7 @@ class TEditor {
     TCharList* FElements = nullptr;
     // One entry per element of FElements; grown on demand by LayoutOf, so
     // that a const query can still reach an entry not yet laid out.
-    mutable std::vector<TCharLayout> FLayout;
+    mutable TGapVector<TCharLayout> FLayout;
     int32_t FCaretHeight = 12;
     bool FSelecting = false;
     TRect FVisibleRect;
