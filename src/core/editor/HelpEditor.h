@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "editor/Editor.h"
-#include "editor/FontSpec.h"
+#include "platform/Canvas.h" // TFontSpec: the font ApplyFont takes
 #include "project/Topics.h"
 
 namespace taldrin {

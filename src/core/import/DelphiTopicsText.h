@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/FontSpec.h"
+#include "platform/Canvas.h" // TFontSpec: the font ApplyFont takes
 #include "project/Types.h"
 
 namespace taldrin {
