@@ -6,35 +6,36 @@
 // character costs sizeof(TChar) bytes and no allocation of its own.
 // Indices are element positions; they skip the gap.
 #include <cstddef>
-#include <vector>
 
 #include "project/Char.h"
+#include "util/GapVector.h"
 
 namespace taldrin {
 
 class TCharList {
-public:
-    size_t size() const { return FItems.size() - FGapLen; }
-    bool empty() const { return size() == 0; }
+  public:
+    size_t size() const { return FItems.size(); }
+    bool empty() const { return FItems.empty(); }
 
-    TChar& operator[](size_t i) { return FItems[i < FGapStart ? i : i + FGapLen]; }
-    const TChar& operator[](size_t i) const { return FItems[i < FGapStart ? i : i + FGapLen]; }
+    TChar& operator[](size_t i) { return FItems[i]; }
+    const TChar& operator[](size_t i) const { return FItems[i]; }
 
-    void Insert(size_t pos, TChar item);
+    void Insert(size_t pos, TChar item) { FItems.insert(pos, std::move(item)); }
     void PushBack(TChar item) { Insert(size(), std::move(item)); }
-    void Erase(size_t pos, size_t count);
-    void Clear();
+    // Removes the elements and frees what they own.
+    void Erase(size_t pos, size_t count) { FItems.erase(pos, count); }
+    void Clear() { FItems.clear(); }
     // Makes room for n elements in total without moving them again (used by readers).
-    void Reserve(size_t n);
+    void Reserve(size_t n) { FItems.reserve_total(n); }
     // Makes room for n insertions at pos at once, so a long paste or import
     // grows the array once instead of many times.
-    void ReserveAt(size_t pos, size_t n);
+    void ReserveAt(size_t pos, size_t n) { FItems.reserve_at(pos, n); }
 
     // Bytes held by the list itself (the array with its gap), for memory figures.
-    size_t ArrayBytes() const { return FItems.capacity() * sizeof(TChar); }
+    size_t ArrayBytes() const { return FItems.capacity_bytes(); }
 
     template <class Item, class List> class Iter {
-    public:
+      public:
         Iter(List* list, size_t i) : FList(list), FIndex(i) {}
         Item& operator*() const { return (*FList)[FIndex]; }
         Item* operator->() const { return &(*FList)[FIndex]; }
@@ -44,7 +45,7 @@ public:
         }
         bool operator==(const Iter& o) const { return FIndex == o.FIndex; }
 
-    private:
+      private:
         List* FList;
         size_t FIndex;
     };
@@ -55,13 +56,8 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-private:
-    void MoveGapTo(size_t pos);
-    void GrowGap(size_t atLeast);
-
-    std::vector<TChar> FItems; // elements and the gap
-    size_t FGapStart = 0;
-    size_t FGapLen = 0;
+  private:
+    TGapVector<TChar> FItems;
 };
 
 } // namespace taldrin
