@@ -1,6 +1,7 @@
 // WriteRTF of a project of 1,000 topics with 1,000 elements each, in bytes
 // of RTF per second, beside a plain write of the same number of bytes to
-// the same folder in the same run.
+// the same folder in the same run. Both in wall-clock time: the writer makes
+// the topics on several threads, and the time the caller waits is what counts.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -71,7 +72,7 @@ void BM_WriteRTF(benchmark::State& state) {
     state.counters["rtf_bytes"] = static_cast<double>(bytes);
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_WriteRTF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRTF)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: the same number of bytes, already made, written the same way.
 void BM_PlainWrite(benchmark::State& state) {
@@ -82,10 +83,9 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The RTF made in memory, without the file: wall-clock time, since the
-// topics are made on several threads.
+// The RTF made in memory, without the file.
 void BM_MakeHelpRTF(benchmark::State& state) {
     const TBenchProject& project = Project();
     for (auto _ : state)
@@ -93,15 +93,16 @@ void BM_MakeHelpRTF(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeHelpRTF)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A plain scan of the fields the writer reads, for comparison.
+// A plain scan of two fields of every element, for comparison: the least
+// any writer that looks at each element pays for reading them.
 void BM_ScanElements(benchmark::State& state) {
     const TBenchProject& project = Project();
     for (auto _ : state) {
         uint64_t sum = 0;
         for (int t = 0; t < project.Topics.Count(); ++t) {
             const TCharList& chars = project.Topics.Items(t).Chars;
-            for (size_t i = 0; i < chars.size(); ++i)
-                sum += chars[i].Ch + chars[i].FontName;
+            for (const TChar& c : chars.Front()) sum += c.Ch + c.FontName;
+            for (const TChar& c : chars.Back()) sum += c.Ch + c.FontName;
         }
         benchmark::DoNotOptimize(sum);
     }

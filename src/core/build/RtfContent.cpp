@@ -1,6 +1,8 @@
 // The content of one topic in the help RTF: formatting codes, characters,
 // hotspots with their hidden targets, bitmaps and macro buttons.
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "build/RtfColors.h"
 #include "build/RtfDocument.h"
@@ -25,13 +27,13 @@ bool ContinuesRun(const TChar& e) {
            e.Ch != chLineBreak && e.Ch != chParagraph;
 }
 
-void AppendStyleCodes(std::string& codes, TFontStyles style) {
-    if (style & fsBold) codes += "\\b";
-    if (style & fsUnderline) codes += "\\ul";
-    if (style & fsItalic) codes += "\\i";
+void WriteStyleCodes(TTextOutput& out, TFontStyles style) {
+    if (style & fsBold) out.Write("\\b");
+    if (style & fsUnderline) out.Write("\\ul");
+    if (style & fsItalic) out.Write("\\i");
 }
 
-// Characters written as they are: 32..127 but the backslash and the braces.
+// Codes written as they are: 32..127 but the backslash and the braces.
 constexpr std::array<bool, 256> kPlainCodes = [] {
     std::array<bool, 256> plain{};
     for (int c = 32; c < 128; ++c)
@@ -39,74 +41,104 @@ constexpr std::array<bool, 256> kPlainCodes = [] {
     return plain;
 }();
 
-// The writer is bound by reading the elements, not by the text it makes;
-// asking for the elements a little ahead keeps the memory busy.
-constexpr size_t kPrefetchDistance = 16;
+// The scan below stops at every formatting change, which discards the loads
+// the processor had started ahead, and the hardware fetches ahead within a
+// memory page only; asking for the elements well ahead keeps the memory busy
+// across both.
+constexpr uintptr_t kPrefetchBytes = 2048;
 inline void Prefetch(const TChar* element) {
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(element);
+    // As a number: the address may lie past the end of the list, which a
+    // prefetch tolerates but pointer arithmetic does not.
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(element) + kPrefetchBytes));
 #else
     (void)element;
 #endif
 }
+
+// The formatting an element must have to be written as its bare code.
+struct TPlainKey {
+    int32_t Font;
+    TColor Color;
+    int32_t Size;
+    TFontStyles Style;
+};
+
+// The end of the run of elements from `first` that are written as their bare
+// code: plain codes in the current formatting, no hotspot. The test has no
+// branch of its own, so the processor can run ahead through the elements.
+inline const TChar* PlainRunEnd(const TChar* first, const TChar* last, TPlainKey key) {
+    const TChar* e = first;
+    while (e != last && (Prefetch(e), kPlainCodes[e->Ch] & (e->FontName == key.Font) &
+                         (e->Color == key.Color) & (e->FontSize == key.Size) &
+                         (e->FontStyle == key.Style) & (e->JumpType == jtNone) &
+                         (e->Kind == ckChar)))
+        ++e;
+    return e;
+}
 } // namespace
 
+// A topic is mostly runs of ordinary characters in one formatting: each run
+// is found by a scan that only reads the elements and then copied in one go.
+// Every other element is written by WriteElement. The elements are read as
+// the two contiguous runs of the list, so the loops never test for the gap.
 void TRtfDocument::WriteContent(const TTopicItem& topic, int holder) {
     const TCharList& chars = topic.Chars;
-    const size_t count = chars.size();
-    // Ordinary characters in the current formatting - nearly all of a topic -
-    // are gathered here and appended in blocks.
-    char pending[512];
-    size_t pendingLength = 0;
-    auto flush = [&] {
-        FOut.Write(std::string_view(pending, pendingLength));
-        pendingLength = 0;
-    };
-    // The writer state in locals: the stores into `pending` could otherwise
-    // alias it and force it to be read again for every element.
-    int32_t font = FFont, size = FSize;
-    TColor color = FColor;
-    TFontStyles style = FStyle;
-    for (size_t j = 0; j < count; ++j) {
-        const TChar& e = chars[j];
-        if (j + kPrefetchDistance < count) Prefetch(&chars[j + kPrefetchDistance]);
-        const uint8_t c = e.Ch;
-        if (kPlainCodes[c] && e.FontName == font && e.Color == color && e.FontSize == size &&
-            e.FontStyle == style && e.JumpType == jtNone && e.Kind == ckChar) {
-            pending[pendingLength++] = static_cast<char>(c);
-            if (pendingLength == sizeof pending) flush();
-            continue;
+    const std::span<const TChar> segments[2] = {chars.Front(), chars.Back()};
+    size_t j = 0; // position of the next element to write
+    size_t segmentStart = 0;
+    for (std::span<const TChar> segment : segments) {
+        const size_t segmentEnd = segmentStart + segment.size();
+        const TChar* segmentLast = segment.data() + segment.size();
+        while (j < segmentEnd) {
+            const TChar* first = segment.data() + (j - segmentStart);
+            const TChar* last = PlainRunEnd(first, segmentLast, {FFont, FColor, FSize, FStyle});
+            if (last != first) {
+                const size_t length = static_cast<size_t>(last - first);
+                char* codes = FOut.Room(length);
+                for (size_t k = 0; k < length; ++k)
+                    codes[k] = static_cast<char>(first[k].Ch);
+                FOut.Commit(length);
+                j += length;
+                if (j == segmentEnd) break;
+            }
+            j = WriteElement(chars, j, holder) + 1;
         }
-        flush();
-        if (e.FontName != FFont || e.Color != FColor || e.FontSize != FSize) FontChange(e);
-        if (e.FontStyle != FStyle) StyleChange(e);
-        if (c == chEnd || c == chParagraph) {
-            FOut.Line("\\par ");
-        } else if (c == chTab) {
-            FOut.Write("\\tab ");
-        } else if (c == chLineBreak) {
-            // A line break within the paragraph, as the editor shows it.
-            FOut.Write("\\line ");
-        } else if (e.IsHotspot() && e.Kind == ckChar) {
-            j = WriteHotspotRun(chars, j, holder);
-        } else if (e.Kind == ckBitmap) {
-            WriteBitmap(e, holder);
-        } else if (e.Kind == ckButton) {
-            WriteButton(e);
-        } else if (c > 127) {
-            WriteRtfHexChar(FOut, c);
-        } else if (c == '\\' || c == '{' || c == '}') {
-            FOut.Write('\\');
-            FOut.Write(static_cast<char>(c));
-        } else {
-            FOut.Write(static_cast<char>(c));
-        }
-        font = FFont;
-        size = FSize;
-        color = FColor;
-        style = FStyle;
+        segmentStart = segmentEnd;
     }
-    flush();
+}
+
+// Writes element `j`, which is not a plain character in the current
+// formatting. Returns the position of the last element written (a hotspot
+// takes the whole run of hotspot characters from `j`).
+size_t TRtfDocument::WriteElement(const TCharList& chars, size_t j, int holder) {
+    const TChar& e = chars[j];
+    const uint8_t c = e.Ch;
+    if (e.FontName != FFont || e.Color != FColor || e.FontSize != FSize) FontChange(e);
+    if (e.FontStyle != FStyle) StyleChange(e);
+    if (c == chEnd || c == chParagraph) {
+        FOut.Line("\\par ");
+    } else if (c == chTab) {
+        FOut.Write("\\tab ");
+    } else if (c == chLineBreak) {
+        // A line break within the paragraph, as the editor shows it.
+        FOut.Write("\\line ");
+    } else if (e.IsHotspot() && e.Kind == ckChar) {
+        return WriteHotspotRun(chars, j, holder);
+    } else if (e.Kind == ckBitmap) {
+        WriteBitmap(e, holder);
+    } else if (e.Kind == ckButton) {
+        WriteButton(e);
+    } else if (c > 127) {
+        WriteRtfHexChar(FOut, c);
+    } else if (c == '\\' || c == '{' || c == '}') {
+        FOut.Write('\\');
+        FOut.Write(static_cast<char>(c));
+    } else {
+        FOut.Write(static_cast<char>(c));
+    }
+    return j;
 }
 
 void TRtfDocument::FontChange(const TChar& e) {
@@ -126,43 +158,47 @@ void TRtfDocument::FontChange(const TChar& e) {
 void TRtfDocument::StyleChange(const TChar& e) {
     if (e.FontStyle == FStyle) return;
     FStyle = e.FontStyle;
-    std::string codes = "\\i0\\b0\\ul0";
-    AppendStyleCodes(codes, FStyle);
-    codes += ' ';
-    FOut.Write(codes);
+    FOut.Write("\\i0\\b0\\ul0");
+    WriteStyleCodes(FOut, FStyle);
+    FOut.Write(' ');
 }
 
 // Consecutive hotspot characters make one hotspot with the target, font and
 // style of the first. Returns the position of the run's last element.
 size_t TRtfDocument::WriteHotspotRun(const TCharList& chars, size_t first, int holder) {
     const TChar& head = chars[first];
-    std::string text;
-    size_t last = first;
-    for (size_t k = first; k < chars.size() && ContinuesRun(chars[k]); ++k) {
-        last = k;
-        const char c = static_cast<char>(chars[k].Ch);
-        if (c == '\\' || c == '{' || c == '}') text += '\\';
-        text += c;
-    }
+    size_t end = first + 1;
+    while (end < chars.size() && ContinuesRun(chars[end]))
+        ++end;
     FontChange(head);
     StyleChange(head);
     if (FManual) {
-        WriteManualHotspot(head, text);
+        WriteManualHotspot(chars, first, end);
     } else {
         FOut.Write(head.JumpKind == jkJumpLink ? "{\\uldb " : "{\\ul ");
-        FOut.Write(text);
+        WriteHotspotText(chars, first, end);
         FOut.Write('}');
         WriteHiddenTarget(head, holder);
     }
-    return last;
+    return end - 1;
 }
 
-void TRtfDocument::WriteManualHotspot(const TChar& e, std::string_view text) {
+// The characters of hotspot elements [first, end), braces and backslashes escaped.
+void TRtfDocument::WriteHotspotText(const TCharList& chars, size_t first, size_t end) {
+    for (size_t k = first; k < end; ++k) {
+        const char c = static_cast<char>(chars[k].Ch);
+        if (c == '\\' || c == '{' || c == '}') FOut.Write('\\');
+        FOut.Write(c);
+    }
+}
+
+void TRtfDocument::WriteManualHotspot(const TCharList& chars, size_t first, size_t end) {
+    const TChar& e = chars[first];
     const bool jump = e.JumpKind == jkJumpLink;
     const bool useFont = jump ? FManual->UseJumpFont : FManual->UsePopupFont;
     if (!useFont) {
         FOut.Write(jump ? "{\\b " : "{\\ul ");
-        FOut.Write(text);
+        WriteHotspotText(chars, first, end);
         FOut.Write('}');
         return;
     }
@@ -173,11 +209,9 @@ void TRtfDocument::WriteManualHotspot(const TChar& e, std::string_view text) {
     FOut.WriteInt(2 * static_cast<int64_t>(font.Size));
     FOut.Write("\\cf");
     FOut.WriteInt(ColorIndex(font.Color));
-    std::string codes;
-    AppendStyleCodes(codes, font.Style);
-    FOut.Write(codes);
+    WriteStyleCodes(FOut, font.Style);
     FOut.Write(' ');
-    FOut.Write(text);
+    WriteHotspotText(chars, first, end);
     FOut.Write('}');
 }
 
@@ -196,7 +230,7 @@ void TRtfDocument::WriteHiddenTarget(const TChar& e, int holder) {
             if (!IsMainWindow(e.WindowType())) window = e.WindowType();
         }
         FOut.Write("{\\v ");
-        WriteRtfEscaped(FOut, target.GetContext());
+        WriteRtfEscaped(FOut, target.ContextView());
         if (!window.empty()) {
             FOut.Write('>');
             WriteRtfEscaped(FOut, window);

@@ -60,11 +60,11 @@ const TTopicItem* TRtfDocument::NonScrollTopic(int index) const {
 
 void TRtfDocument::WriteParagraphSettings(const TTopicItem& topic) {
     FOut.Write("\\plain\\tx");
-    WriteRtfEscaped(FOut, topic.Props.Values("TabStops"));
+    WriteRtfEscaped(FOut, topic.Props.ValueView("TabStops"));
     FOut.Write("\\li");
-    WriteRtfEscaped(FOut, topic.Props.Values("LeftIdent"));
+    WriteRtfEscaped(FOut, topic.Props.ValueView("LeftIdent"));
     FOut.Write("\\ri");
-    WriteRtfEscaped(FOut, topic.Props.Values("RightIdent"));
+    WriteRtfEscaped(FOut, topic.Props.ValueView("RightIdent"));
     FOut.Write(' ');
 }
 
@@ -89,7 +89,7 @@ void TRtfDocument::WriteHelpTopics() {
     // the others go to buffers of their own, appended in order afterwards.
     std::vector<TTextOutput> outputs(static_cast<size_t>(chunks - 1));
     std::vector<std::exception_ptr> errors(static_cast<size_t>(chunks));
-    const size_t chunkBytes = FOut.Data().capacity() / static_cast<size_t>(chunks);
+    const size_t chunkBytes = FOut.Capacity() / static_cast<size_t>(chunks);
     std::vector<std::thread> threads;
     threads.reserve(static_cast<size_t>(chunks - 1));
     for (int k = 1; k < chunks; ++k) {
@@ -156,7 +156,7 @@ void TRtfDocument::WriteManualTopics() {
 void TRtfDocument::WriteFootnotes(const TTopicItem& topic) {
     if (topic.NonScroll) FOut.Write("\\pard\\keepn ");
     FOut.Write("#{\\footnote \\pard\\plain {\\cs16\\super #} ");
-    WriteRtfEscaped(FOut, topic.GetContext());
+    WriteRtfEscaped(FOut, topic.ContextView());
     FOut.Line("}");
     if (!topic.Title.empty()) {
         FOut.Write("${\\footnote \\pard\\plain {\\cs16\\super $} ");

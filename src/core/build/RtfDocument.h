@@ -36,10 +36,12 @@ class TRtfDocument {
     // RtfContent.cpp: the content of one topic. `holder` is the position of
     // the topic in the topic list, named when a jump of it is broken.
     void WriteContent(const TTopicItem& topic, int holder);
+    size_t WriteElement(const TCharList& chars, size_t j, int holder);
     void FontChange(const TChar& e);
     void StyleChange(const TChar& e);
     size_t WriteHotspotRun(const TCharList& chars, size_t first, int holder);
-    void WriteManualHotspot(const TChar& e, std::string_view text);
+    void WriteHotspotText(const TCharList& chars, size_t first, size_t end);
+    void WriteManualHotspot(const TCharList& chars, size_t first, size_t end);
     void WriteHiddenTarget(const TChar& e, int holder);
     void WriteBitmap(const TChar& e, int holder);
     void WriteButton(const TChar& e);

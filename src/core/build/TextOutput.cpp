@@ -1,5 +1,6 @@
 #include "build/TextOutput.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,11 +13,15 @@ namespace taldrin {
 void TTextOutput::WriteInt(int64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    FData.append(buffer, result.ptr);
+    Write(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void TTextOutput::WriteHex(int32_t value) {
-    FData += HexOf(value);
+    Write(HexOf(value));
+}
+
+void TTextOutput::Grow(size_t length) {
+    FData.resize(std::max({FData.size() * 2, FUsed + length, size_t{4096}}));
 }
 
 std::string HexOf(int32_t value) {

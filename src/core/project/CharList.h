@@ -20,6 +20,10 @@ class TCharList {
     TChar& operator[](size_t i) { return FItems[i]; }
     const TChar& operator[](size_t i) const { return FItems[i]; }
 
+    // The elements as two contiguous runs: [0, Front().size()) and the rest.
+    std::span<const TChar> Front() const { return FItems.Front(); }
+    std::span<const TChar> Back() const { return FItems.Back(); }
+
     void Insert(size_t pos, TChar item) { FItems.insert(pos, std::move(item)); }
     void PushBack(TChar item) { Insert(size(), std::move(item)); }
     // Removes the elements and frees what they own.

@@ -34,6 +34,8 @@ public:
     explicit TTopicItem(const THelpProject& project);
 
     std::string GetContext() const { return Props.Values("Context"); }
+    // The same, without a copy; valid while Props is unchanged.
+    std::string_view ContextView() const { return Props.ValueView("Context"); }
     void SetContext(std::string_view context) { Props.SetValues("Context", context); }
 
     // Number of codes before the terminating zero.

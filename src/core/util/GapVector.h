@@ -4,6 +4,7 @@
 // elements and the editor's per-element layout are both held in one.
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,13 @@ template <class T> class TGapVector {
 
     T& operator[](size_t i) { return FItems[i < FGapStart ? i : i + FGapLen]; }
     const T& operator[](size_t i) const { return FItems[i < FGapStart ? i : i + FGapLen]; }
+
+    // The values as two contiguous runs, before and after the gap, for loops
+    // that read every value and should not pay for the gap test each time.
+    std::span<const T> Front() const { return {FItems.data(), FGapStart}; }
+    std::span<const T> Back() const {
+        return {FItems.data() + FGapStart + FGapLen, FItems.size() - FGapStart - FGapLen};
+    }
 
     void clear() {
         FItems.clear();

@@ -376,6 +376,33 @@ TEST(RtfWriter, WritesTheFileInOneGo) {
     std::filesystem::remove_all(dir);
 }
 
+// The element list keeps a gap where it was last edited; wherever the gap
+// lies - inside a plain run, a formatting change or a hotspot - the topic
+// is written the same.
+TEST(RtfWriter, TheEditPointInTheListChangesNothing) {
+    TChar bold = Plain();
+    bold.FontStyle = fsBold;
+    TBuildTestProject p;
+    TTopicItem& topic = p.Add("Topic1");
+    Append(topic, "plain ");
+    Append(topic, "bold", bold);
+    Append(topic, With(Plain(), chTab));
+    Append(topic, "see", Jump(jkJumpLink, 0));
+    Append(topic, " ");
+    Append(topic, "more", Jump(jkJumpHotspot, 0));
+    Append(topic, " {end}");
+    const std::string expected = MakeHelpRTF(p.Source());
+    EXPECT_EQ(Content(p), R"(\f0\fs20\cf0 plain \i0\b0\ul0\b bold\i0\b0\ul0 \tab {\uldb see})"
+                          R"({\v Topic1 } {\ul more}{\v Topic1 } \{end\})");
+    for (size_t at = 0; at < topic.Chars.size(); ++at) {
+        // Taking an element out and putting it back leaves the gap behind it.
+        TChar element = topic.Chars[at];
+        topic.Chars.Erase(at, 1);
+        topic.Chars.Insert(at, element);
+        EXPECT_EQ(MakeHelpRTF(p.Source()), expected) << "gap after element " << at;
+    }
+}
+
 // Large projects are written in chunks side by side; the file is the same
 // as one written topic after topic.
 TEST(RtfWriter, ManyTopicsKeepTheirOrder) {
