@@ -1,12 +1,10 @@
 #include "build/TextOutput.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 
 #include "util/Errors.h"
+#include "util/FileReplace.h"
 
 namespace taldrin {
 
@@ -39,20 +37,9 @@ std::string HexOf(int32_t value) {
     return result;
 }
 
-namespace {
-[[noreturn]] void FailWrite(const std::string& path, int error) {
-    throw EInOutError("Could not write file \"" + path + "\": " + std::strerror(error));
-}
-} // namespace
-
 void SaveBytesToFile(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) FailWrite(path, errno);
-    errno = 0;
-    size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-    int error = written == bytes.size() ? 0 : (errno ? errno : EIO);
-    if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
-    if (error != 0) FailWrite(path, error);
+    std::string reason = ReplaceFileBytes(path, bytes);
+    if (!reason.empty()) throw EInOutError("Could not write file \"" + path + "\": " + reason);
 }
 
 } // namespace taldrin

@@ -68,8 +68,8 @@ class TTextOutput {
 // Upper-case hexadecimal of the 32-bit pattern of `value`, no leading zeros.
 std::string HexOf(int32_t value);
 
-// Creates or overwrites `path` with `bytes`. Raises EInOutError
-// "Could not write file "<path>": <reason>" when that fails.
+// Creates or replaces `path` with `bytes`; a failure leaves an existing file
+// as it was and raises EInOutError "Could not write file "<path>": <reason>".
 void SaveBytesToFile(const std::string& path, std::string_view bytes);
 
 } // namespace taldrin

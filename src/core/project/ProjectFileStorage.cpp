@@ -9,6 +9,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFileFormat.h"
 #include "util/Errors.h"
+#include "util/FileReplace.h"
 
 namespace taldrin {
 
@@ -45,17 +46,6 @@ bool TryReadWholeFile(const std::string& path, std::string& bytes, std::string& 
     return true;
 }
 
-// Writes the whole file; false (errno set) on any failure, closing included.
-bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
-}
-
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
@@ -64,29 +54,13 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-std::string TemporaryNameFor(const std::string& path) {
-    return path + ".~tmp";
-}
-
 std::string BackupNameFor(const std::string& path) {
     return std::filesystem::path(path).replace_extension(".~qe").string();
 }
 
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    std::string temporary = TemporaryNameFor(path);
-    if (!WriteWholeFile(temporary, bytes)) {
-        std::string reason = Reason();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw EInOutError(path + ": cannot write the file" + reason);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw EInOutError(path + ": cannot write the file: " + ec.message());
-    }
+    std::string reason = ReplaceFileBytes(path, bytes);
+    if (!reason.empty()) throw EInOutError(path + ": cannot write the file: " + reason);
 }
 
 void MakeBackup(const std::string& path) {
@@ -95,8 +69,8 @@ void MakeBackup(const std::string& path) {
     // No file yet (a first save) or none readable: nothing to keep.
     if (std::filesystem::is_directory(path, ec) || !TryReadWholeFile(path, bytes, reason)) return;
     std::string backup = BackupNameFor(path);
-    if (!WriteWholeFile(backup, bytes))
-        throw EInOutError(backup + ": cannot write the backup file" + Reason());
+    std::string failure = ReplaceFileBytes(backup, bytes);
+    if (!failure.empty()) throw EInOutError(backup + ": cannot write the backup file: " + failure);
 }
 
 bool ShouldAutoSave(bool modified, const std::string& fileName) {

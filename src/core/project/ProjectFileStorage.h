@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/FileReplace.h" // TemporaryNameFor
+
 namespace taldrin {
 
 // The bytes of a file; raises EReadError naming the file when it cannot be
@@ -13,9 +15,6 @@ std::string ReadWholeFile(const std::string& path);
 // `path`, so that `path` holds either its old or its new bytes, never a part.
 // Raises EInOutError naming `path` on failure (the temporary file is removed).
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
-
-// The temporary file WriteFileReplacing writes first.
-std::string TemporaryNameFor(const std::string& path);
 
 // The backup file of a project: the extension replaced by ".~qe".
 std::string BackupNameFor(const std::string& path);
