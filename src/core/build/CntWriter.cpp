@@ -48,7 +48,7 @@ std::string MakeCNT(const TContentsTree& tree, const std::string& projectFileNam
 
 void WriteCNT(const TContentsTree& tree, const std::string& fileName,
               const std::string& projectFileName) {
-    SaveBytesToFile(fileName, MakeCNT(tree, projectFileName));
+    SaveBytesReplacing(fileName, MakeCNT(tree, projectFileName));
 }
 
 } // namespace taldrin

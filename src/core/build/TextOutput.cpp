@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "util/Errors.h"
-#include "util/FileReplace.h"
+#include "util/FileWrite.h"
 
 namespace taldrin {
 
@@ -37,9 +37,18 @@ std::string HexOf(int32_t value) {
     return result;
 }
 
-void SaveBytesToFile(const std::string& path, std::string_view bytes) {
-    std::string reason = ReplaceFileBytes(path, bytes);
+namespace {
+void FailWhenNotEmpty(const std::string& path, const std::string& reason) {
     if (!reason.empty()) throw EInOutError("Could not write file \"" + path + "\": " + reason);
+}
+} // namespace
+
+void SaveBytesToFile(const std::string& path, std::string_view bytes) {
+    FailWhenNotEmpty(path, WriteFileBytes(path, bytes));
+}
+
+void SaveBytesReplacing(const std::string& path, std::string_view bytes) {
+    FailWhenNotEmpty(path, ReplaceFileBytes(path, bytes));
 }
 
 } // namespace taldrin

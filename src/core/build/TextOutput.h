@@ -68,8 +68,12 @@ class TTextOutput {
 // Upper-case hexadecimal of the 32-bit pattern of `value`, no leading zeros.
 std::string HexOf(int32_t value);
 
-// Creates or replaces `path` with `bytes`; a failure leaves an existing file
-// as it was and raises EInOutError "Could not write file "<path>": <reason>".
+// Creates or overwrites `path` with `bytes`, for the files every export
+// makes again. Raises EInOutError "Could not write file "<path>": <reason>".
 void SaveBytesToFile(const std::string& path, std::string_view bytes);
+
+// The same through a temporary file renamed over `path`, for files that hold
+// the author's work (the contents file): a failure leaves the old file as it was.
+void SaveBytesReplacing(const std::string& path, std::string_view bytes);
 
 } // namespace taldrin

@@ -9,7 +9,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFileFormat.h"
 #include "util/Errors.h"
-#include "util/FileReplace.h"
+#include "util/FileWrite.h"
 
 namespace taldrin {
 

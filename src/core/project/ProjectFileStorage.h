@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/FileReplace.h" // TemporaryNameFor
+#include "util/FileWrite.h" // TemporaryNameFor
 
 namespace taldrin {
 

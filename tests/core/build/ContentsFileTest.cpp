@@ -7,6 +7,7 @@
 
 #include "ContentsTestTree.h"
 #include "util/Errors.h"
+#include "util/FileWrite.h"
 
 namespace taldrin::test {
 namespace {
@@ -70,6 +71,18 @@ TEST(ContentsFile, RefusesIncompleteEntriesAndKeepsThePreviousFile) {
     tree.Select(&tree.Title());
     tree.Insert();
     EXPECT_THROW(MakeCNT(tree, "Guide.qel"), EQelError);
+
+    // A write that fails on the way (here the temporary file cannot be
+    // made) keeps the previous file too.
+    std::filesystem::create_directory(TemporaryNameFor(file));
+    try {
+        WriteCNT(TContentsTree(), file, (dir / "Guide.qel").string());
+        ADD_FAILURE() << "no error for a failed write";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Could not write file \"" + file + "\": ", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(ReadFile(file), "previous");
     std::filesystem::remove_all(dir);
 }
 

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "BuildTestProject.h"
 #include "build/RtfWriter.h"
 #include "project/CommaText.h"
 #include "util/Errors.h"
-#include "util/FileReplace.h"
 
 namespace taldrin::test {
 namespace {
@@ -375,13 +373,6 @@ TEST(RtfWriter, WritesTheFileInOneGo) {
         EXPECT_EQ(std::string(e.what()),
                   "Could not write file \"" + missing + "\": No such file or directory");
     }
-
-    // A write that fails part-way leaves the file from the last export as it was.
-    std::ofstream(path, std::ios::binary) << "last export";
-    std::filesystem::create_directory(TemporaryNameFor(path));
-    EXPECT_THROW(WriteRTF(p.Source(), path, false), EInOutError);
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "last export");
     std::filesystem::remove_all(dir);
 }
 

@@ -1,4 +1,4 @@
-#include "util/FileReplace.h"
+#include "util/FileWrite.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +27,10 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 } // namespace
+
+std::string WriteFileBytes(const std::string& path, std::string_view bytes) {
+    return WriteWholeFile(path, bytes) ? std::string() : ErrnoReason();
+}
 
 std::string TemporaryNameFor(const std::string& path) {
     return path + ".~tmp";
