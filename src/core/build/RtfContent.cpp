@@ -1,6 +1,8 @@
 // The content of one topic in the help RTF: formatting codes, characters,
 // hotspots with their hidden targets, bitmaps and macro buttons.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <span>
 
@@ -146,21 +148,36 @@ void TRtfDocument::FontChange(const TChar& e) {
     FFont = e.FontName;
     FColor = e.Color;
     FSize = e.FontSize;
-    FOut.Write("\\f");
-    FOut.WriteInt(e.FontName);
-    FOut.Write("\\fs");
-    FOut.WriteInt(2 * e.FontSize);
-    FOut.Write("\\cf");
-    FOut.WriteInt(ColorIndex(e.Color));
-    FOut.Write(' ');
+    // Made in a local buffer and written at once: formatting changes are
+    // the most frequent codes after the characters themselves.
+    char codes[48];
+    char* p = codes;
+    auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+    auto number = [&p, &codes](int64_t value) {
+        p = std::to_chars(p, codes + sizeof codes, value).ptr;
+    };
+    put("\\f");
+    number(e.FontName);
+    put("\\fs");
+    number(2 * e.FontSize);
+    put("\\cf");
+    number(ColorIndex(e.Color));
+    *p++ = ' ';
+    FOut.Write(std::string_view(codes, static_cast<size_t>(p - codes)));
 }
 
 void TRtfDocument::StyleChange(const TChar& e) {
     if (e.FontStyle == FStyle) return;
     FStyle = e.FontStyle;
-    FOut.Write("\\i0\\b0\\ul0");
-    WriteStyleCodes(FOut, FStyle);
-    FOut.Write(' ');
+    // Every style switched off, then those of the element (strike-out has
+    // no code in help files).
+    static constexpr std::string_view kStyleCodes[8] = {
+        "\\i0\\b0\\ul0 ",      "\\i0\\b0\\ul0\\b ",     "\\i0\\b0\\ul0\\ul ",
+        "\\i0\\b0\\ul0\\b\\ul ", "\\i0\\b0\\ul0\\i ",     "\\i0\\b0\\ul0\\b\\i ",
+        "\\i0\\b0\\ul0\\ul\\i ", "\\i0\\b0\\ul0\\b\\ul\\i "};
+    const int index = ((FStyle & fsBold) ? 1 : 0) | ((FStyle & fsUnderline) ? 2 : 0) |
+                      ((FStyle & fsItalic) ? 4 : 0);
+    FOut.Write(kStyleCodes[index]);
 }
 
 // Consecutive hotspot characters make one hotspot with the target, font and
