@@ -1,0 +1,61 @@
+// Fuzzes the help build output over any project the reader accepts: the help
+// RTF, the manual of every topic, the help project and the three maps are
+// made in memory. Each either is made or raises EQelError (a jump to a
+// missing topic, a line break where the help project cannot hold one).
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "build/HpjWriter.h"
+#include "build/MapExport.h"
+#include "build/RtfWriter.h"
+#include "project/ProjectFile.h"
+#include "project/Session.h"
+#include "util/Errors.h"
+
+namespace {
+
+taldrin::TSession FuzzSession() {
+    taldrin::TSession s;
+    s.FontList = {"Arial", "Courier", "Times New Roman", "MS Sans Serif"};
+    s.DefaultFontIndex = 3;
+    return s;
+}
+
+template <class Make> void MakeOrRefuse(Make make) {
+    try {
+        make();
+    } catch (const taldrin::EQelError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace taldrin;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static const TSession base = FuzzSession();
+    TProjectData project;
+    try {
+        project = ReadProjectBytes(bytes, "fuzz.qel", base);
+    } catch (const EReadError&) {
+        return 0;
+    }
+    TSession session = base;
+    session.Project = project.Project;
+    session.Windows = project.Windows;
+    session.DefaultFontIndex = project.DefaultFontIndex;
+    const THelpSource source{project.Topics, project.NonScrollTopics, session};
+
+    MakeOrRefuse([&] { MakeHelpRTF(source); });
+    TManualOptions manual;
+    for (int i = 0; i < project.Topics.Count(); ++i)
+        manual.Topics.push_back(project.Topics.Items(i).GetContext());
+    manual.UseJumpFont = true;
+    manual.JumpFont = {"Courier", 12, 0x0000FF, 1};
+    MakeOrRefuse([&] { MakeManualRTF(source, manual); });
+    MakeOrRefuse([&] { MakeHPJ(source, "/work/fuzz.qel"); });
+    for (TMapLanguage language : {TMapLanguage::mlC, TMapLanguage::mlPascal, TMapLanguage::mlBasic})
+        MakeOrRefuse([&] { MakeMap(project.Topics, language, "CTX_"); });
+    return 0;
+}
