@@ -9,6 +9,7 @@ function(taldrin_gtest name dir)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE
     TALDRIN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TALDRIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")

@@ -1,6 +1,7 @@
 // taldrin-build export, map and manual.
 #include <gtest/gtest.h>
 
+#include "ExpectedRtf.h"
 #include "build_support.h"
 
 namespace taldrin::buildtest {
@@ -8,13 +9,7 @@ namespace {
 
 #define NL "\r\n"
 
-const std::string kHeader =
-    R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fnil Arial;}{\f1\fnil Courier;}})" NL
-    R"({\colortbl\red0\green0\blue0;\red128\green0\blue0;\red0\green128\blue0;)"
-    R"(\red128\green128\blue0;\red0\green0\blue128;\red128\green0\blue128;\red0\green128\blue128;)"
-    R"(\red128\green128\blue128;\red192\green192\blue192;\red255\green0\blue0;\red0\green255\blue0;)"
-    R"(\red255\green255\blue0;\red0\green0\blue255;\red255\green0\blue255;\red0\green255\blue255;)"
-    R"(\red255\green255\blue255;})" NL;
+const std::string& kHeader = test::kRtfHeaderArialCourier;
 
 TEST(BuildExport, WritesRtfAndHpjBesideTheProject) {
     TScratch s("build_export_test");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildTestProject.h"
+#include "ExpectedRtf.h"
 #include "build/RtfWriter.h"
 #include "project/CommaText.h"
 #include "util/Errors.h"
@@ -15,13 +16,7 @@ namespace {
 
 #define NL "\r\n"
 
-const std::string kHeader =
-    R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fnil Arial;}{\f1\fnil Courier;}})" NL
-    R"({\colortbl\red0\green0\blue0;\red128\green0\blue0;\red0\green128\blue0;)"
-    R"(\red128\green128\blue0;\red0\green0\blue128;\red128\green0\blue128;\red0\green128\blue128;)"
-    R"(\red128\green128\blue128;\red192\green192\blue192;\red255\green0\blue0;\red0\green255\blue0;)"
-    R"(\red255\green255\blue0;\red0\green0\blue255;\red255\green0\blue255;\red0\green255\blue255;)"
-    R"(\red255\green255\blue255;})" NL;
+const std::string& kHeader = kRtfHeaderArialCourier;
 
 const std::string kFootnote1 = R"(#{\footnote \pard\plain {\cs16\super #} Topic1})" NL;
 const std::string kParagraph = R"(\plain\tx720\li180\ri180 )";
@@ -39,6 +34,15 @@ std::string Content(const TBuildTestProject& p) {
     std::string prefix = kFootnote1 + kParagraph;
     EXPECT_EQ(body.substr(0, prefix.size()), prefix);
     return body.substr(prefix.size());
+}
+
+// The content written for the only topic "Topic1" made of `elements`.
+std::string ContentOf(const std::vector<TChar>& elements) {
+    TBuildTestProject p;
+    TTopicItem& topic = p.Add("Topic1");
+    for (const TChar& e : elements)
+        Append(topic, e);
+    return Content(p);
 }
 
 TEST(RtfWriter, HeaderAndEmptyProject) {
@@ -182,13 +186,8 @@ TEST(RtfWriter, CharactersAndFormatting) {
          R"(\f0\fs20\cf8 a\f0\fs20\cf0 b)"},
         {"system colour is black", text("c", systemColour), R"(\f0\fs20\cf0 c)"},
     };
-    for (const Case& c : cases) {
-        TBuildTestProject p;
-        TTopicItem& topic = p.Add("Topic1");
-        for (const TChar& e : c.elements)
-            Append(topic, e);
-        EXPECT_EQ(Content(p), c.expected) << c.name;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentOf(c.elements), c.expected) << c.name;
 }
 
 TEST(RtfWriter, Hotspots) {
@@ -329,13 +328,8 @@ TEST(RtfWriter, BitmapsAndButtons) {
          {oddButton},
          R"(\f0\fs20\cf0 \{button \{Go\},A():B():C()\})" NL},
     };
-    for (const Case& c : cases) {
-        TBuildTestProject p;
-        TTopicItem& topic = p.Add("Topic1");
-        for (const TChar& e : c.elements)
-            Append(topic, e);
-        EXPECT_EQ(Content(p), c.expected) << c.name;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentOf(c.elements), c.expected) << c.name;
 }
 
 TEST(RtfWriter, BrokenJumpNamesItsTopic) {
