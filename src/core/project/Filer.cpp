@@ -21,8 +21,8 @@ void TByteWriter::WriteI32(int32_t v) {
     FData.append(b, 4);
 }
 
-void TByteWriter::WriteRawString(std::string_view s) {
-    if (s.size() < 255) {
+void TByteWriter::WriteStringRecord(std::string_view s, size_t longFrom) {
+    if (s.size() < longFrom) {
         WriteByte(vaString);
         WriteByte(static_cast<uint8_t>(s.size()));
     } else {
@@ -30,6 +30,10 @@ void TByteWriter::WriteRawString(std::string_view s) {
         WriteI32(static_cast<int32_t>(s.size()));
     }
     WriteBytes(s);
+}
+
+void TByteWriter::WriteRawString(std::string_view s) {
+    WriteStringRecord(s, 255);
 }
 
 void TFilerWriter::WriteInteger(int32_t v) {
@@ -46,14 +50,8 @@ void TFilerWriter::WriteInteger(int32_t v) {
 }
 
 void TFilerWriter::WriteString(std::string_view s) {
-    if (s.size() <= 255) {
-        WriteByte(vaString);
-        WriteByte(static_cast<uint8_t>(s.size()));
-    } else {
-        WriteByte(vaLString);
-        WriteI32(static_cast<int32_t>(s.size()));
-    }
-    WriteBytes(s);
+    // A filer keeps the short form up to 255 characters, one more than a raw stream.
+    WriteStringRecord(s, 256);
 }
 
 void TByteReader::FailAt(size_t offset, const std::string& what) const {

@@ -31,6 +31,9 @@ public:
     void Reserve(size_t n) { FData.reserve(n); }
 
 protected:
+    // Tag 6 + 1-byte length below `longFrom`, tag 12 + 4-byte length from it on.
+    void WriteStringRecord(std::string_view s, size_t longFrom);
+
     std::string FData;
 };
 
