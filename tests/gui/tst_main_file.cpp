@@ -3,14 +3,11 @@
 // written at close, and files dropped on the window.
 #include <QAction>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QTimer>
-#include <QUrl>
 
+#include "DropFiles.h"
 #include "gui/editor/EditorWidget.h"
 #include "tst_main_fixture.h"
 
@@ -40,18 +37,7 @@ class TestMainFile : public QObject {
         f.Main().InsertText("Changed ", 0);
         f.Session->Modified = true;
     }
-    void Drop(const QStringList& paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(f.Form.get(), &enter);
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.Form.get(), &drop);
-    }
+    void Drop(const QStringList& paths) { DropFiles(f.Form.get(), paths); }
     std::string Setting(const char* section, const char* name) {
         return f.Settings.ReadString(section, name).value_or("<missing>");
     }

@@ -9,16 +9,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <memory>
 #include <stdexcept>
 
+#include "DropFiles.h"
 #include "RecordingDialogs.h"
 #include "app/MemorySettingsStore.h"
 #include "gui/ColorGrid.h"
@@ -43,20 +42,7 @@ class TestMainWindow : public QObject {
         return child;
     }
     QAction* Action(const char* name) { return Child<QAction>(name); }
-    void Drop(const QStringList& paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data.setUrls(urls);
-        // Qt hands a drop only to the widget that accepted the drag's entry.
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &drop);
-    }
+    void Drop(const QStringList& paths) { QVERIFY(DropFiles(form.get(), paths)); }
 
   private slots:
     void init() {

@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 #include "project/FontList.h"
 #include "project/Session.h"
+#include "project/Topics.h"
 
 namespace taldrin::test {
 
@@ -23,6 +24,14 @@ inline std::vector<std::string> TestFonts() {
 
 inline TSession MakeSession() {
     return TSession(TestFonts(), "Arial");
+}
+
+// The contexts of the topics in list order, each followed by a blank.
+inline std::string TopicContexts(const TTopics& topics) {
+    std::string out;
+    for (int i = 0; i < topics.Count(); ++i)
+        out += topics.Items(i).GetContext() + " ";
+    return out;
 }
 
 class TFakeBar : public ITextAttributeBar {

@@ -64,12 +64,7 @@ class DelphiTopicsCreation : public ::testing::Test {
         generator.MakeTopics();
     }
 
-    std::string Contexts() {
-        std::string out;
-        for (int i = 0; i < Editor.Topics.Count(); ++i)
-            out += Editor.Topics.Items(i).GetContext() + " ";
-        return out;
-    }
+    std::string Contexts() { return test::TopicContexts(Editor.Topics); }
 
     test::TEditorWorld World;
     THelpEditor Editor{World.Session, World.Services()};

@@ -88,12 +88,7 @@ class DelphiTopics : public ::testing::Test {
         return odd;
     }
 
-    std::string Contexts() {
-        std::string out;
-        for (int i = 0; i < Editor.Topics.Count(); ++i)
-            out += Editor.Topics.Items(i).GetContext() + " ";
-        return out;
-    }
+    std::string Contexts() { return test::TopicContexts(Editor.Topics); }
 
     test::TEditorWorld World;
     THelpEditor Editor{World.Session, World.Services()};
