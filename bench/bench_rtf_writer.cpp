@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "build/RtfWriter.h"
-#include "build/TextOutput.h"
+#include "output/RtfWriter.h"
+#include "output/TextOutput.h"
 
 using namespace taldrin;
 

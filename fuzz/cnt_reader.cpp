@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "build/ContentsFile.h"
+#include "output/ContentsFile.h"
 #include "util/Errors.h"
 
 using namespace taldrin;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "build/HpjWriter.h"
-#include "build/MapExport.h"
-#include "build/RtfWriter.h"
+#include "output/HpjWriter.h"
+#include "output/MapExport.h"
+#include "output/RtfWriter.h"
 #include "project/ProjectFile.h"
 #include "project/Session.h"
 #include "util/Errors.h"

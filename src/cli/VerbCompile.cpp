@@ -6,11 +6,11 @@
 
 #include "CliSession.h"
 #include "Verbs.h"
-#include "build/BuildProject.h"
-#include "build/CompilerRun.h"
-#include "build/FileNames.h"
-#include "build/HpjWriter.h"
-#include "build/RtfWriter.h"
+#include "output/BuildProject.h"
+#include "output/CompilerRun.h"
+#include "output/FileNames.h"
+#include "output/HpjWriter.h"
+#include "output/RtfWriter.h"
 #include "os/PosixProcessRunner.h"
 
 namespace {

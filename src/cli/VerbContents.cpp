@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "Verbs.h"
-#include "build/ContentsFile.h"
-#include "build/FileNames.h"
+#include "output/ContentsFile.h"
+#include "output/FileNames.h"
 #include "util/Cp1252.h"
 #include "util/Errors.h"
 

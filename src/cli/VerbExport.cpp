@@ -3,10 +3,10 @@
 // neither is named; the RTF first).
 #include "CliSession.h"
 #include "Verbs.h"
-#include "build/BuildProject.h"
-#include "build/FileNames.h"
-#include "build/HpjWriter.h"
-#include "build/RtfWriter.h"
+#include "output/BuildProject.h"
+#include "output/FileNames.h"
+#include "output/HpjWriter.h"
+#include "output/RtfWriter.h"
 
 namespace {
 

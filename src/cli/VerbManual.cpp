@@ -7,8 +7,8 @@
 // underlined.
 #include "CliSession.h"
 #include "Verbs.h"
-#include "build/BuildProject.h"
-#include "build/RtfWriter.h"
+#include "output/BuildProject.h"
+#include "output/RtfWriter.h"
 #include "util/Convert.h"
 
 namespace {

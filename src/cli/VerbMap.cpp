@@ -2,8 +2,8 @@
 // map of every topic as C, Pascal or Basic constants.
 #include "CliSession.h"
 #include "Verbs.h"
-#include "build/BuildProject.h"
-#include "build/MapExport.h"
+#include "output/BuildProject.h"
+#include "output/MapExport.h"
 
 namespace {
 

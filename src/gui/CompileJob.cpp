@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "build/CompilerRun.h"
+#include "output/CompilerRun.h"
 #include "gui/TextCodec.h"
 
 namespace taldrin {

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "build/CompilerLog.h"
+#include "output/CompilerLog.h"
 
 namespace taldrin {
 

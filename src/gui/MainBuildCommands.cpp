@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "build/CommandHelpViewer.h"
-#include "build/FileNames.h"
-#include "build/HelpSource.h"
-#include "build/HpjWriter.h"
-#include "build/MapExport.h"
-#include "build/RtfWriter.h"
+#include "output/CommandHelpViewer.h"
+#include "output/FileNames.h"
+#include "output/HelpSource.h"
+#include "output/HpjWriter.h"
+#include "output/MapExport.h"
+#include "output/RtfWriter.h"
 #include "editor/StaticEditor.h"
 #include "gui/AppInfo.h"
 #include "gui/CompileJob.h"

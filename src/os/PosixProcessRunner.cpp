@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "build/CommandLine.h"
+#include "output/CommandLine.h"
 
 extern char** environ;
 
