@@ -146,7 +146,7 @@ class TestMainBuild : public QObject {
         Open();
         f.Form->Run1Click();
         QCOMPARE(f.Runner.Started.size(), size_t(1));
-        QCOMPARE(f.Runner.Started[0].Command.CommandLine, std::string("winhlp32"));
+        QCOMPARE(f.Runner.Started[0].Command.CommandLine, std::string("wine winhlp32"));
         QCOMPARE(f.Runner.Started[0].Command.Arguments,
                  std::vector<std::string>{Path("Guide.HLP").toStdString()});
 
@@ -154,8 +154,10 @@ class TestMainBuild : public QObject {
         f.Form->Run1Click();
         QCOMPARE(f.Dialogs.Messages.size(), size_t(1));
         QCOMPARE(f.Dialogs.Messages[0].Text,
-                 std::string("Could not start the help viewer \"winhlp32\": "
-                             "No such file or directory [2]"));
+                 std::string("Could not start the help viewer \"wine winhlp32\": "
+                             "No such file or directory [2]. The help viewer comes with Wine: "
+                             "install the package \"wine\" (apt-get install wine), or name "
+                             "another viewer in View > Options."));
     }
 
     void mapsAreExportedInTheChosenLanguage() {

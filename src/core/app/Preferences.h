@@ -5,6 +5,14 @@
 
 namespace taldrin {
 
+// The help viewer command when none is set: Windows' own viewer, and on other
+// systems the one that Wine brings.
+#ifdef _WIN32
+inline constexpr const char* DefaultHelpViewer = "winhlp32";
+#else
+inline constexpr const char* DefaultHelpViewer = "wine winhlp32";
+#endif
+
 struct TPreferences {
     bool WantBackups = true;
     bool OpenLastProject = false;
@@ -20,7 +28,7 @@ struct TPreferences {
     bool DisplayDefTopic = false;
     int32_t TopicsApp = 4;    // 0: topic box sorted; otherwise topic order
     std::string HelpCompiler; // command line of the help compiler; empty = HCRTF.EXE
-    std::string HelpViewer = "winhlp32";
+    std::string HelpViewer = DefaultHelpViewer;
 };
 
 } // namespace taldrin

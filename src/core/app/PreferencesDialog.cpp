@@ -30,8 +30,8 @@ void LoadPreferencesDialog(ISettingsStore& store, TPreferencesDialogValues& valu
     if (values.AutoSave)
         values.AutoSaveMinutes = IntToStr(ReadSettingInteger(store, s, N::AutoSaveInterval, 30));
     values.HelpCompiler = ReadSettingString(store, s, N::HelpCompiler, "");
-    values.HelpViewer = ReadSettingString(store, s, N::HelpViewer, "winhlp32");
-    if (values.HelpViewer.empty()) values.HelpViewer = "winhlp32";
+    values.HelpViewer = ReadSettingString(store, s, N::HelpViewer, DefaultHelpViewer);
+    if (values.HelpViewer.empty()) values.HelpViewer = DefaultHelpViewer;
 }
 
 void SavePreferencesDialog(ISettingsStore& store, const TPreferencesDialogValues& values,

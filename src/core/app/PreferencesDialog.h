@@ -32,7 +32,7 @@ struct TPreferencesDialogValues {
     TTopicsAppChoice TopicsOrder = taNeither;
     // The help compiler's command line (empty: HCRTF.EXE) and the viewer.
     std::string HelpCompiler;
-    std::string HelpViewer = "winhlp32";
+    std::string HelpViewer = DefaultHelpViewer;
 };
 
 // Showing the dialog: the check boxes, the radio buttons, the compiler and

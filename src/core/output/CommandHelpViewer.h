@@ -1,8 +1,10 @@
 #pragma once
 // TCommandHelpViewer: opens a help file with a viewer command (the
-// preference HelpViewer, "winhlp32" when empty), started through the process
-// runner and left running.
+// preference HelpViewer, DefaultHelpViewer when empty), started through the
+// process runner and left running. A topic is asked for as the help viewers
+// take it on their command line: "-i CONTEXT" before the file.
 #include <string>
+#include <vector>
 
 #include "platform/HelpViewer.h"
 #include "platform/ProcessRunner.h"
@@ -14,10 +16,14 @@ class TCommandHelpViewer : public IHelpViewer {
     TCommandHelpViewer(IProcessRunner& runner, std::string viewerCommand)
         : FRunner(runner), FCommand(std::move(viewerCommand)) {}
 
-    // Raises EQelError "Could not start the help viewer "<command>": <reason> [n]".
+    // Raise EQelError "Could not start the help viewer "<command>": <reason> [n]",
+    // followed, when the program is missing, by the package that brings it.
     void ShowContents(const std::string& helpFile) override;
+    void ShowTopic(const std::string& helpFile, const std::string& context) override;
 
   private:
+    void Start(std::vector<std::string> arguments);
+
     IProcessRunner& FRunner;
     std::string FCommand;
 };

@@ -161,7 +161,7 @@ TEST(PreferencesDialog, LoadShowsTheStoredValues) {
     EXPECT_EQ(v.AutoSaveMinutes, "12");  // auto-save off: the box keeps its text
     EXPECT_FALSE(v.WantBackups);
     EXPECT_EQ(v.FontName, "Keep");
-    EXPECT_EQ(v.HelpViewer, "winhlp32");
+    EXPECT_EQ(v.HelpViewer, DefaultHelpViewer);
 
     store.WriteString("Options", "AutoSave", "1");
     LoadPreferencesDialog(store, v);

@@ -29,7 +29,7 @@ TEST(PreferencesReader, NothingStoredGivesTheDefaults) {
     EXPECT_FALSE(p.DisplayDefTopic);
     EXPECT_EQ(p.TopicsApp, 4);
     EXPECT_EQ(p.HelpCompiler, "");
-    EXPECT_EQ(p.HelpViewer, "winhlp32");
+    EXPECT_EQ(p.HelpViewer, DefaultHelpViewer);
 }
 
 TEST(PreferencesReader, StoredValuesAreRead) {
@@ -118,7 +118,7 @@ TEST(PreferencesReader, UnreadableValuesGiveTheDefault) {
     EXPECT_EQ(p.FontSize, 2);
     EXPECT_EQ(p.Left, -1);
     EXPECT_EQ(p.TopicsApp, 4);
-    EXPECT_EQ(p.HelpViewer, "winhlp32");
+    EXPECT_EQ(p.HelpViewer, DefaultHelpViewer);
 }
 
 TEST(PreferencesSettings, IntegerRule) {

@@ -67,27 +67,39 @@ class TRecordingRunner : public IProcessRunner {
     bool Detached = false;
 };
 
-TEST(CommandHelpViewer, StartsTheViewerWithTheFile) {
+TEST(CommandHelpViewer, StartsTheViewerAtTheContentsOrATopic) {
     TRecordingRunner runner;
     TCommandHelpViewer(runner, "").ShowContents("/home/u/My Guide.HLP");
     ASSERT_EQ(runner.Commands.size(), 1u);
-    EXPECT_EQ(runner.Commands[0].CommandLine, "winhlp32");
+    EXPECT_EQ(runner.Commands[0].CommandLine, "wine winhlp32");
     EXPECT_EQ(runner.Commands[0].Arguments, (std::vector<std::string>{"/home/u/My Guide.HLP"}));
     EXPECT_TRUE(runner.Detached);
 
-    TCommandHelpViewer(runner, "wine winhlp32.exe").ShowContents("G.HLP");
-    EXPECT_EQ(runner.Commands[1].CommandLine, "wine winhlp32.exe");
+    TCommandHelpViewer(runner, "hlpview --big").ShowTopic("G.HLP", "Editor");
+    EXPECT_EQ(runner.Commands[1].CommandLine, "hlpview --big");
+    EXPECT_EQ(runner.Commands[1].Arguments, (std::vector<std::string>{"-i", "Editor", "G.HLP"}));
 }
 
-TEST(CommandHelpViewer, ReportsAViewerThatCannotStart) {
+TEST(CommandHelpViewer, ReportsAViewerThatCannotStartAndWhatBringsIt) {
     TRecordingRunner runner;
     runner.Fail = true;
-    try {
-        TCommandHelpViewer(runner, "hlpview").ShowContents("G.HLP");
-        FAIL() << "no error";
-    } catch (const EQelError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Could not start the help viewer \"hlpview\": No such file or directory [2]");
+    const struct {
+        const char* Command;
+        const char* Message;
+    } cases[] = {
+        {"hlpview", "Could not start the help viewer \"hlpview\": No such file or directory [2]. "
+                    "Name a help viewer that is installed in View > Options."},
+        {"", "Could not start the help viewer \"wine winhlp32\": No such file or directory [2]. "
+             "The help viewer comes with Wine: install the package \"wine\" (apt-get install "
+             "wine), or name another viewer in View > Options."},
+    };
+    for (const auto& c : cases) {
+        try {
+            TCommandHelpViewer(runner, c.Command).ShowContents("G.HLP");
+            ADD_FAILURE() << "no error for " << c.Command;
+        } catch (const EQelError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
     }
 }
 
