@@ -233,8 +233,7 @@ class TestMainWindow : public QObject {
             {"Next1", "N&ext", "F3"},
             {"Previous1", "P&revious", "F4"},
             {"DeleteTopic1", "&Delete", ""},
-            // Shown with Ctrl+F, which runs Search > Find.
-            {"FindTopic1", "&Find Topic\tCtrl+F", ""},
+            {"FindTopic1", "&Find Topic", "Ctrl+Shift+F"},
             {"GotoTopic1", "Goto Topic", "Ctrl+G"},
             {"Backtotopic1", "Back to topic", "Alt+Backspace"},
             {"TopicProperties1", "&Properties", "Ctrl+T"},
