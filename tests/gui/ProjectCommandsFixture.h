@@ -15,7 +15,7 @@ namespace taldrin {
 
 // Runs `step` on the next modal dialog of type T as soon as it shows.
 template <typename T> void OnModal(std::function<void(T&)> step) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp); // goes with the application if never deleted before
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, step] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());

@@ -116,7 +116,7 @@ TfrmContents::TfrmContents(THelpEditor& editor, TSession& session, IUserDialogs&
         // An in-place edit of an entry's text.
         if (FUpdating) return;
         TContentsNode* node = NodeOf(item);
-        if (!node || node->IsTitle()) return;
+        if (!node || node->IsTitle() || FromCp1252(node->Text) == item->text(0)) return;
         FTree.Select(node);
         SetEntryText(item->text(0));
         ShowEntry(node, true);
@@ -328,6 +328,8 @@ void TfrmContents::ShowTree() {
 
 void TfrmContents::UpdateImages() {
     // The selected node shows its selected image; the others their own.
+    const bool updating = FUpdating;
+    FUpdating = true;
     for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
         const TContentsNode* node = NodeOf(*it);
         if (!node) continue;
@@ -336,6 +338,7 @@ void TfrmContents::UpdateImages() {
                         : node->ImageIndex;
         (*it)->setIcon(0, NodeIcon(image));
     }
+    FUpdating = updating;
 }
 
 void TfrmContents::SelectionChanged(QTreeWidgetItem* current) {
