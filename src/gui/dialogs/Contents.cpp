@@ -333,9 +333,10 @@ void TfrmContents::UpdateImages() {
     for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
         const TContentsNode* node = NodeOf(*it);
         if (!node) continue;
-        int image = node == FTree.Selected() && !node->IsTitle()
-                        ? TContentsTree::SelectedImage(*node)
-                        : node->ImageIndex;
+        // The title node is the book that holds everything.
+        int image = node->IsTitle()            ? imgOpenBook
+                    : node == FTree.Selected() ? TContentsTree::SelectedImage(*node)
+                                               : node->ImageIndex;
         (*it)->setIcon(0, NodeIcon(image));
     }
     FUpdating = updating;
