@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -268,7 +269,9 @@ class TestMainWindow : public QObject {
         QVERIFY(!form->Table1->isVisible());
         QVERIFY(!Action("Backtotopic1")->isEnabled());
         QVERIFY(!Child<QToolButton>("btnBackTopic")->isEnabled());
-        QVERIFY(!Action("DelphiParser1")->isEnabled());
+        // Enabled exactly when the parser library sits beside the program.
+        QCOMPARE(Action("DelphiParser1")->isEnabled(),
+                 QFile::exists(QCoreApplication::applicationDirPath() + "/Delphi.LEX"));
         for (const char* toggle : {"Controlbar1", "Textattributes1", "Colortable1"}) {
             QVERIFY(Action(toggle)->isCheckable());
             QVERIFY(Action(toggle)->isChecked());

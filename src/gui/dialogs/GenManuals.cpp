@@ -100,6 +100,7 @@ TfrmGenManuals::TfrmGenManuals(IUserDialogs& dialogs, IFileDialogs& files, QWidg
     textLayout->addWidget(btnFontPopup, 0, 1);
     textLayout->addWidget(CheckBoxJump, 1, 0);
     textLayout->addWidget(btnFontJump, 1, 1);
+    textLayout->setColumnStretch(2, 1);
     auto* popups = new QGroupBox(QStringLiteral("Generate popups"), options);
     CheckBoxGlossary =
         Named(new QCheckBox(QStringLiteral("As glossary"), popups), "CheckBoxGlossary");
