@@ -14,11 +14,17 @@
 #include "gui/dialogs/Replace.h"
 #include "import/DelphiParser.h"
 #include "os/DlLibraryLoader.h"
+#include "project/Session.h"
 
 namespace taldrin {
 
 TProjectDialogs::TProjectDialogs(TfrmMain& form)
-    : FForm(form), FFindReplace(form.MainEngine(), form.NonScrollEngine()) {}
+    : FForm(form), FFindReplace(form.MainEngine(), form.NonScrollEngine()) {
+    // The backup box is not filled from the settings when the dialog shows:
+    // it starts as the preference read at start and then keeps the user's
+    // last choice.
+    PreferencesValues.WantBackups = form.Session().Prefs.WantBackups;
+}
 
 // The dialogs go before the editors and the library they use.
 TProjectDialogs::~TProjectDialogs() {

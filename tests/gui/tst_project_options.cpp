@@ -46,6 +46,7 @@ class TestProjectOptions : public QObject {
             d.cbFontName->setCurrentText(QStringLiteral("Courier New"));
             d.cbFontSize->setCurrentIndex(3);
             d.rbSorted->setChecked(true);
+            d.cbBackups->setChecked(false);
             QVERIFY(Shot(d, "preferences_editor"));
             d.PageControl1->setCurrentIndex(1);
             QVERIFY(Shot(d, "preferences_general"));
@@ -66,6 +67,14 @@ class TestProjectOptions : public QObject {
         QCOMPARE(f.Session->DefaultFontName(), std::string("Courier New"));
         QCOMPARE(f.Session->DefaultFontSizeIndex, 3);
         QCOMPARE(f.Session->Prefs.TopicsApp, 0);
+        // No backup copy any more when saving.
+        QCOMPARE(Stored("WantBackups"), std::string("0"));
+        const QString backup = dir.filePath(QStringLiteral("Guide.~qe"));
+        QFile::remove(backup);
+        f.Session->Modified = true;
+        f.Form->Save1Click();
+        QVERIFY(f.Dialogs.Messages.empty());
+        QVERIFY(!QFile::exists(backup));
 
         // Cancel leaves everything as it was, and the dialog shows the
         // settings again next time.
@@ -73,6 +82,7 @@ class TestProjectOptions : public QObject {
             QVERIFY(d.cbAutoSave->isChecked());
             QCOMPARE(d.UpDown1->value(), 5);
             QVERIFY(d.rbSorted->isChecked());
+            QVERIFY(!d.cbBackups->isChecked());
             d.cbAutoSave->setChecked(false);
             d.cbShowReturns->setChecked(true);
             d.CancelBtn->click();
