@@ -50,7 +50,7 @@ const char* KindName(TEntryKind kind) {
 
 int RunContents(const cli::TArgs& args) {
     if (args.Positional.size() != 1) throw cli::TUsageError{"contents needs one project file"};
-    std::string file = ChangeFileExt(args.Positional[0], ".CNT");
+    std::string file = ContentsFileName(args.Positional[0]);
     TContentsTree tree;
     if (!ReadCNT(tree, file)) throw EReadError(file + ": the contents file cannot be opened");
     std::string json = "{\"title\": " + JsonString(tree.ContentsTitle) +

@@ -12,24 +12,6 @@ namespace taldrin {
 
 // --- File ------------------------------------------------------------------
 
-void TfrmMain::Manual1Click() {
-    RunCommand([&] {
-        // Manual generation.
-    });
-}
-
-void TfrmMain::RichTextFormatfile1Click() {
-    RunCommand([&] {
-        // OpenDialog3 with "Rich Text Format files (*.RTF)|*.RTF", then the RTF import.
-    });
-}
-
-void TfrmMain::CCHeaderfile1Click() {
-    RunCommand([&] {
-        // OpenDialog3 with "C,C++ Header files (*.h)|*.h", then the header import dialog.
-    });
-}
-
 void TfrmMain::Exit1Click() {
     close();
 }
@@ -57,28 +39,12 @@ void TfrmMain::Formatchars1Click() {
 
 // --- Search and Project ------------------------------------------------------
 
-void TfrmMain::Find1Click() {
-    RunCommand([&] { /* The find dialog. */ });
-}
-
-void TfrmMain::Replace1Click() {
-    RunCommand([&] { /* The replace dialog. */ });
-}
-
 void TfrmMain::Windows1Click() {
     RunCommand([&] { /* The window definitions dialog. */ });
 }
 
 void TfrmMain::Macros1Click() {
     RunCommand([&] { /* The help macros dialog on the project's macros. */ });
-}
-
-void TfrmMain::Options1Click() {
-    RunCommand([&] { /* The project options dialog. */ });
-}
-
-void TfrmMain::Contents1Click() {
-    RunCommand([&] { /* Saves a modified project, then the contents editor. */ });
 }
 
 // --- Topics and Jump (the rest is in MainTopicCommands.cpp) -------------------
@@ -113,10 +79,6 @@ void TfrmMain::Colortable1Click() {
     Panel2->setVisible(Colortable1->isChecked());
 }
 
-void TfrmMain::ViewOptions1Click() {
-    RunCommand([&] { /* The preferences dialog. */ });
-}
-
 void TfrmMain::About1Click() {
     RunCommand([&] {
         TfrmSplash own(this);
@@ -124,10 +86,6 @@ void TfrmMain::About1Click() {
         box->OKButton->setVisible(true);
         box->exec();
     });
-}
-
-void TfrmMain::DelphiParser1Click() {
-    RunCommand([&] { /* The Delphi parser dialog, then the topic box. */ });
 }
 
 // --- The editors' pop-up menu ------------------------------------------------

@@ -60,7 +60,8 @@ bool TfrmMain::AskToSave() {
 void TfrmMain::WriteProject(const QString& path) {
     TBusyScope busy(FFileBusy);
     const std::string file = PathToProgram(path);
-    MakeBackup(file);
+    // "Create backup files when saving" decides on the backup copy.
+    if (FSession.Prefs.WantBackups) MakeBackup(file);
     FMainEngine->SaveProject(file);
 }
 

@@ -118,11 +118,9 @@ void TfrmMain::CreateMenus() {
             QKeySequence(QStringLiteral("F4")));
     AddItem(this, topics, "DeleteTopic1", QStringLiteral("&Delete"), &TfrmMain::DeleteTopic1Click);
     topics->addSeparator();
-    // Ctrl+F belongs to Search > Find as well; one key cannot run two
-    // commands, so it runs Find (the first in the menu bar) and is only
-    // shown beside Find Topic.
-    AddItem(this, topics, "FindTopic1", QStringLiteral("&Find Topic\tCtrl+F"),
-            &TfrmMain::FindTopic1Click);
+    // Ctrl+F is Search > Find; Find Topic has a key of its own.
+    AddItem(this, topics, "FindTopic1", QStringLiteral("&Find Topic"), &TfrmMain::FindTopic1Click,
+            QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     AddItem(this, topics, "GotoTopic1", QStringLiteral("Goto Topic"), &TfrmMain::GotoTopic1Click,
             QKeySequence(QStringLiteral("Ctrl+G")));
     Backtotopic1 =

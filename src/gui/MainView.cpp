@@ -62,10 +62,6 @@ void TfrmMain::ShowTopicProperties() {
     TopicProperties1Click();
 }
 
-void TfrmMain::NotifyContentsEditor() {
-    // The contents editor is not connected yet; it has nothing to refresh.
-}
-
 void TfrmMain::FocusEditor() {
     MainEditor->setFocus(Qt::OtherFocusReason);
 }

@@ -12,9 +12,11 @@
 #include "gui/CompileJob.h"
 #include "gui/ExecWindow.h"
 #include "gui/Icons.h"
+#include "gui/ProjectDialogs.h"
 #include "gui/TextCodec.h"
 #include "gui/editor/EditorWidget.h"
 #include "gui/editor/QtClipboard.h"
+#include "os/ProgramDir.h"
 #include "project/FontList.h"
 #include "project/Session.h"
 
@@ -62,6 +64,7 @@ TfrmMain::~TfrmMain() {
     // A compiler run still going on is waited for: its thread must not
     // outlive the window it reports to.
     FCompileJob.reset();
+    FProjectDialogs.reset();
     // The widgets go with the window after the engines: detach them first.
     delete FHideWatcher;
     MainEditor->SetEditor(nullptr);
@@ -77,6 +80,10 @@ bool TfrmMain::RunCommand(const std::function<void()>& command) {
 }
 
 void TfrmMain::FormCreate() {
+    // The Delphi parser add-on: its menu item is enabled only when the
+    // library beside the program has its entry point.
+    FProjectDialogs = std::make_unique<TProjectDialogs>(*this);
+    FProjectDialogs->LoadDelphiParser(ProgramDirectory());
     FSession.Modified = false;
     FFileName = QLatin1String(UntitledFileName);
     SetCaption(FFileName);

@@ -17,7 +17,9 @@
 // The work is spread over one file per group: MainFileCommands.cpp (New,
 // Open, Save, reopen list, auto-save), MainStartClose.cpp (start-up read,
 // closing), MainFileDrop.cpp, MainTopicCommands.cpp, MainBuildCommands.cpp,
-// MainEditors.cpp (editor widgets, active editor, Edit menu), MainView.cpp.
+// MainEditors.cpp (editor widgets, active editor, Edit menu), MainView.cpp,
+// MainProjectCommands.cpp (find and replace, options, contents, manual,
+// imports, Delphi parser).
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,7 @@ class TEditorWidget;
 class TfrmExec;
 class TfrmSplash;
 class THelpEditor;
+class TProjectDialogs;
 class TQtClipboard;
 class TStaticEditor;
 class TTopicCommands;
@@ -83,6 +86,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     TfrmExec* ExecWindow() const { return FExec; }
     // A help compiler run is going on.
     bool Compiling() const;
+    // The dialogs of the project commands (MainProjectCommands.cpp).
+    TProjectDialogs& ProjectDialogs() { return *FProjectDialogs; }
 
     // Reads `path` as the open project at start (command line, last
     // project): the caption shows the full path. A failure is shown in the
@@ -329,6 +334,9 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QObject* FHideWatcher = nullptr;
     TfrmExec* FExec = nullptr;
     std::unique_ptr<TCompileJob> FCompileJob;
+    // Last, so that its dialogs go before the editors they work on.
+    friend class TProjectDialogs;
+    std::unique_ptr<TProjectDialogs> FProjectDialogs;
 };
 
 } // namespace taldrin

@@ -93,11 +93,11 @@ TEST(BuildContents, PrintsTheTreeAsJson) {
 TEST(BuildContents, ReportsTheFirstError) {
     TScratch s("build_contents_test");
     WriteFile(s.Dir / "Guide.CNT",
-              ":Base  Guide.HLP>main" NL ":Title T" NL "1 Book" NL ":Index Other=other.hlp" NL);
+              ":Base  Guide.HLP>main" NL ":Title T" NL "1 Book" NL "x1 Other=other.hlp" NL);
     TRun run = s.Run({"contents", s.Path("Guide.qel")});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, s.Path("Guide.CNT") + ", line 4: ':Index' is not a valid integer value\n");
+    EXPECT_EQ(run.Err, s.Path("Guide.CNT") + ", line 4: 'x1' is not a valid integer value\n");
 
     run = s.Run({"contents", s.Path("Missing.qel")});
     EXPECT_EQ(run.ExitCode, 1);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -233,8 +234,7 @@ class TestMainWindow : public QObject {
             {"Next1", "N&ext", "F3"},
             {"Previous1", "P&revious", "F4"},
             {"DeleteTopic1", "&Delete", ""},
-            // Shown with Ctrl+F, which runs Search > Find.
-            {"FindTopic1", "&Find Topic\tCtrl+F", ""},
+            {"FindTopic1", "&Find Topic", "Ctrl+Shift+F"},
             {"GotoTopic1", "Goto Topic", "Ctrl+G"},
             {"Backtotopic1", "Back to topic", "Alt+Backspace"},
             {"TopicProperties1", "&Properties", "Ctrl+T"},
@@ -269,7 +269,9 @@ class TestMainWindow : public QObject {
         QVERIFY(!form->Table1->isVisible());
         QVERIFY(!Action("Backtotopic1")->isEnabled());
         QVERIFY(!Child<QToolButton>("btnBackTopic")->isEnabled());
-        QVERIFY(!Action("DelphiParser1")->isEnabled());
+        // Enabled exactly when the parser library sits beside the program.
+        QCOMPARE(Action("DelphiParser1")->isEnabled(),
+                 QFile::exists(QCoreApplication::applicationDirPath() + "/Delphi.LEX"));
         for (const char* toggle : {"Controlbar1", "Textattributes1", "Colortable1"}) {
             QVERIFY(Action(toggle)->isCheckable());
             QVERIFY(Action(toggle)->isChecked());

@@ -123,9 +123,12 @@ void TFindReplace::Find(THelpEditor& active, const TFindOptions& options) {
     }
     SelectMatch(active, p, s.size());
     active.UpdateCaret();
+    // "Make jump": the jump properties as for a new hotspot made of the
+    // match, so that the author starts from a jump rather than from the
+    // plain character's empty settings.
     if (options.MakeJump) {
         if (IContentDialogs* dialogs = active.Services().ContentDialogs)
-            dialogs->EditJumpProperties(active, active.ElementAt(active.SelStart()));
+            dialogs->EditJumpProperties(active, nullptr);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -35,29 +37,48 @@ class TLineReader {
     int FNumber = 0;
 };
 
-// The text after the first `separator`, at most `limit` characters; the
-// whole text (at most `limit`) when there is none.
-std::string_view After(std::string_view text, char separator, size_t limit) {
-    size_t p = text.find(separator);
-    return (p == std::string_view::npos ? text : text.substr(p + 1)).substr(0, limit);
-}
-
 struct TParsedLine {
     int Level = 0;
     std::string Title;
     TContentsItem Item;
 };
 
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return IsBlankOrTab(c); });
+}
+
+// Whether `line` is the command `keyword` (":Base", ":Title"): the keyword in
+// any letter case, then a blank, a tab or the end of the line.
+bool IsCommand(std::string_view line, std::string_view keyword) {
+    if (line.size() < keyword.size()) return false;
+    for (size_t i = 0; i < keyword.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) !=
+            std::tolower(static_cast<unsigned char>(keyword[i])))
+            return false;
+    return line.size() == keyword.size() || IsBlankOrTab(line[keyword.size()]);
+}
+
 TParsedLine ParseEntryLine(std::string_view line, const std::string& where) {
     TParsedLine parsed;
-    size_t blank = line.find(' ');
+    // The level ends at a blank or a tab; any further blanks and tabs before
+    // the title belong to the separator.
+    size_t blank = line.find_first_of(" \t");
     std::string_view levelText = line.substr(0, blank == std::string_view::npos ? 0 : blank);
     std::optional<int32_t> level = TryStrToInt(levelText);
     if (!level) throw EConvertError(where + InvalidIntegerMessage(levelText));
     if (*level < 1) throw EReadError(where + "the level " + std::to_string(*level) + " is below 1");
     parsed.Level = *level;
-    std::string_view rest =
-        blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    std::string_view rest;
+    if (blank != std::string_view::npos) {
+        size_t title = blank + 1;
+        while (title < line.size() && IsBlankOrTab(line[title]))
+            ++title;
+        rest = line.substr(title);
+    }
 
     std::string_view target, macro;
     size_t equals = rest.find('=');
@@ -98,15 +119,13 @@ TParsedLine ParseEntryLine(std::string_view line, const std::string& where) {
 
 void ReadCNTBytes(TContentsTree& tree, std::string_view bytes, const std::string& source) {
     tree.Reset();
+    tree.BaseWindow.clear();
     tree.FullExpand();
+    // A byte-order mark (written by some editors) is no part of the text.
+    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, Utf8Bom.size()) == Utf8Bom) bytes.remove_prefix(Utf8Bom.size());
     TLineReader lines(bytes);
-    // A missing first or second line reads as an empty one.
-    std::string_view base, title, line;
-    lines.Next(base);
-    lines.Next(title);
-    tree.BaseWindow = After(base, '>', 100);
-    tree.ContentsTitle = After(title, ' ', 100);
-    tree.SetTitleText(tree.ContentsTitle);
+    std::string_view line;
 
     // path[k] is the node at level k on the way down to the node added last.
     std::vector<TContentsNode*> path{&tree.Title()};
@@ -115,6 +134,23 @@ void ReadCNTBytes(TContentsTree& tree, std::string_view bytes, const std::string
         ~TExpandAtEnd() { Tree.FullExpand(); }
     } expandAtEnd{tree};
     while (lines.Next(line)) {
+        if (IsBlankLine(line)) continue;
+        if (line[0] == ':') {
+            // :Base and :Title wherever they stand; any other command is kept.
+            if (IsCommand(line, ":Base")) {
+                size_t gt = line.find('>');
+                tree.BaseWindow =
+                    gt == std::string_view::npos ? std::string_view() : line.substr(gt + 1, 100);
+            } else if (IsCommand(line, ":Title")) {
+                std::string_view title = line.substr(std::string_view(":Title").size());
+                if (!title.empty()) title.remove_prefix(1); // the blank or tab after it
+                tree.ContentsTitle = title.substr(0, 100);
+                tree.SetTitleText(tree.ContentsTitle);
+            } else {
+                tree.CommandLines.emplace_back(line);
+            }
+            continue;
+        }
         std::string where = source + ", line " + std::to_string(lines.Number()) + ": ";
         TParsedLine parsed = ParseEntryLine(line, where);
         size_t lastLevel = path.size() - 1;

@@ -10,6 +10,8 @@ std::string MakeCNT(const TContentsTree& tree, const std::string& projectFileNam
     out.Line(":Base  " + ExtractFileName(ChangeFileExt(projectFileName, ".HLP")) + ">" +
              tree.BaseWindow);
     out.Line(":Title " + tree.ContentsTitle);
+    for (const std::string& command : tree.CommandLines)
+        out.Line(command);
     for (const TContentsEntry& entry : tree.Entries()) {
         const TContentsNode& node = *entry.Node;
         const TContentsItem& item = *node.Item();

@@ -26,12 +26,22 @@ std::string MakeCNT(const TContentsTree& tree, const std::string& projectFileNam
 void WriteCNT(const TContentsTree& tree, const std::string& fileName,
               const std::string& projectFileName);
 
+// The contents file of the project `projectFileName`: its name with ".CNT".
+// Where letter case counts, an existing file whose name differs from that
+// only in case (Guide.cnt) is the contents file, so that it is read and
+// written back under the name it was found by.
+std::string ContentsFileName(const std::string& projectFileName);
+
 // Replaces the tree by the contents file `fileName`. Returns false, leaving
-// only the title node, when the file cannot be opened. A line whose level is
-// not a number (as the ":Index", ":Link" and ":Include" lines of other tools)
-// stops the reading with EConvertError "<file>, line <n>: '<text>' is not a
-// valid integer value"; a level below 1 with EReadError. The entries read
-// before the faulty line stay in the tree.
+// only the title node, when the file cannot be opened.
+//
+// The ":Base" and ":Title" lines are read by their keyword wherever they
+// stand; any other line that starts with ":" (":Index", ":Link",
+// ":Include") is kept in CommandLines. Blank lines and a byte-order mark are
+// skipped; blanks or a tab may separate the level from the text. A line
+// whose level is not a number stops the reading with EConvertError "<file>,
+// line <n>: '<text>' is not a valid integer value"; a level below 1 with
+// EReadError. The entries read before the faulty line stay in the tree.
 bool ReadCNT(TContentsTree& tree, const std::string& fileName);
 // The same over the bytes of a contents file; `source` names it in errors.
 void ReadCNTBytes(TContentsTree& tree, std::string_view bytes, const std::string& source);

@@ -58,6 +58,7 @@ void TContentsTree::Reset() {
     FSelected = nullptr;
     FTitle = std::make_unique<TContentsNode>();
     ContentsTitle.clear();
+    CommandLines.clear();
     SetTitleText(ContentsTitle);
 }
 

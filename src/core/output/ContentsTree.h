@@ -108,6 +108,10 @@ class TContentsTree {
 
     std::string ContentsTitle; // the :Title of the contents file
     std::string BaseWindow;    // the window of the :Base line
+    // Further command lines of the file (":Index", ":Link", ":Include" and any
+    // other line that starts with ":"), kept as they stood and written back
+    // after the :Title line, so that nothing another tool wrote is lost.
+    std::vector<std::string> CommandLines;
 
     // A tree with the title node "Taldrin Contents" only.
     TContentsTree();
@@ -121,7 +125,7 @@ class TContentsTree {
     TContentsItem* CurrentEntry() { return FSelected ? FSelected->Item() : nullptr; }
 
     // Replaces the tree by a title node "Contents Title: " with nothing under
-    // it, clears ContentsTitle and selects nothing.
+    // it, clears ContentsTitle and CommandLines and selects nothing.
     void Reset();
     // Appends an entry as the last child of `parent`.
     TContentsNode& AddEntry(TContentsNode& parent, std::string text, TContentsItem item,

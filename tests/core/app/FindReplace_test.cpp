@@ -124,12 +124,17 @@ TEST_F(FindReplaceTest, TheNonScrollingEditorSearchesItsOwnRegions) {
     EXPECT_EQ(regions.SelEnd(), 6);
 }
 
-TEST_F(FindReplaceTest, MakeJumpOpensTheJumpPropertiesForTheElementAtTheAnchor) {
+TEST_F(FindReplaceTest, MakeJumpOpensTheJumpPropertiesForANewHotspotOfTheMatch) {
     Topics({"ab target"});
     search.Find(main, {"target", true, false});
     ASSERT_EQ(contentDialogs.JumpProperties.size(), 1u);
     EXPECT_EQ(contentDialogs.JumpProperties[0].Editor, &main);
-    EXPECT_EQ(contentDialogs.JumpProperties[0].Element, main.ElementAt(3));
+    EXPECT_EQ(contentDialogs.JumpProperties[0].Element, nullptr) << "a new hotspot";
+    EXPECT_EQ(main.SelStart(), 3);
+    EXPECT_EQ(main.SelEnd(), 9) << "the selection the hotspot is made of";
+    // Not found: no dialog.
+    search.Find(main, {"absent", true, false});
+    EXPECT_EQ(contentDialogs.JumpProperties.size(), 1u);
 }
 
 TEST_F(FindReplaceTest, ReplacingAByAaFindsTheSecondAOfEachReplacementAgain) {

@@ -139,10 +139,12 @@ TEST(ContentsFile, LimitsLengths) {
     EXPECT_EQ(tree.ContentsTitle, std::string(100, 't'));
     EXPECT_EQ(Find(tree, "X")->Item()->Context, std::string(200, 'c'));
 
-    // Without ">" or blank the whole line counts; a missing line reads as empty.
-    TContentsTree bare = TreeOf("NoMarker");
-    EXPECT_EQ(bare.BaseWindow, "NoMarker");
+    // A :Base without a window names none; a file without :Title has an
+    // empty title.
+    TContentsTree bare = TreeOf(":Base G.HLP" NL "1 A" NL);
+    EXPECT_EQ(bare.BaseWindow, "");
     EXPECT_EQ(bare.ContentsTitle, "");
+    EXPECT_EQ(Outline(bare), "1 A H2");
     TContentsTree empty = TreeOf("");
     EXPECT_EQ(empty.Title().Text, "Contents Title: ");
 }
@@ -153,11 +155,9 @@ TEST(ContentsFile, StopsAtLinesWithoutALevel) {
         std::string message;
     };
     const Case cases[] = {
-        {":Index Other=other.hlp", "test.CNT, line 4: ':Index' is not a valid integer value"},
-        {":Link other.hlp", "test.CNT, line 4: ':Link' is not a valid integer value"},
         {"2", "test.CNT, line 4: '' is not a valid integer value"},
-        {"", "test.CNT, line 4: '' is not a valid integer value"},
         {"x1 A", "test.CNT, line 4: 'x1' is not a valid integer value"},
+        {"Index=x", "test.CNT, line 4: '' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         TContentsTree tree;
@@ -202,6 +202,84 @@ TEST(ContentsFile, RoundTrip) {
     EXPECT_TRUE(ReadCNT(tree, file));
     WriteCNT(tree, file, (dir / "Guide.qel").string());
     EXPECT_EQ(ReadFile(file), text);
+    std::filesystem::remove_all(dir);
+}
+
+// Contents files as other tools and hand editing leave them: every one is
+// read, written and read again with nothing lost.
+TEST(ContentsFile, ReadsContentsFilesOfOtherTools) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string base, title, outline;
+        std::vector<std::string> commands;
+        std::string written; // what WriteCNT makes of it, for a project Guide.qel
+    };
+    const Case cases[] = {
+        {"title before base, index and link lines, tabs after the level",
+         ":Title My Guide" NL ":Base Guide.hlp>main" NL ":Index Other Guide=other.hlp" NL
+         ":Link other.hlp" NL "1\tBasics" NL "2\tStart=start_ctx" NL "2  Run=run@o.hlp>w" NL,
+         "main",
+         "My Guide",
+         "1 Basics H0 | 2 Start T2 | 2 Run T2",
+         {":Index Other Guide=other.hlp", ":Link other.hlp"},
+         ":Base  Guide.HLP>main" NL ":Title My Guide" NL ":Index Other Guide=other.hlp" NL
+         ":Link other.hlp" NL "1 Basics" NL "2 Start=start_ctx" NL "2 Run=run@o.hlp>w" NL},
+        {"title alone, a byte-order mark, blank lines and an include",
+         "\xEF\xBB\xBF:Title Alone" NL NL "1 Book" NL "   " NL ":Include more.cnt" NL
+         "2 Page=p" NL NL,
+         "",
+         "Alone",
+         "1 Book H0 | 2 Page T2",
+         {":Include more.cnt"},
+         ":Base  Guide.HLP>" NL ":Title Alone" NL ":Include more.cnt" NL "1 Book" NL "2 Page=p" NL},
+        {"base without a window, commands in lower case, a tab after :Title",
+         ":base Guide.hlp" NL ":title\tTabbed" NL ":index X=x.hlp" NL "1 Web=!JumpId(a,b)" NL,
+         "",
+         "Tabbed",
+         "1 Web M2",
+         {":index X=x.hlp"},
+         ":Base  Guide.HLP>" NL ":Title Tabbed" NL ":index X=x.hlp" NL "1 Web=!JumpId(a,b)" NL},
+    };
+    auto dir = std::filesystem::temp_directory_path() / "taldrin_cnt_other_tools_test";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "Guide.CNT").string();
+    const std::string project = (dir / "Guide.qel").string();
+    for (const Case& c : cases) {
+        TContentsTree tree = TreeOf(c.text);
+        EXPECT_EQ(tree.BaseWindow, c.base) << c.name;
+        EXPECT_EQ(tree.ContentsTitle, c.title) << c.name;
+        EXPECT_EQ(Outline(tree), c.outline) << c.name;
+        EXPECT_EQ(tree.CommandLines, c.commands) << c.name;
+        WriteCNT(tree, file, project);
+        EXPECT_EQ(ReadFile(file), c.written) << c.name;
+        TContentsTree again;
+        ASSERT_TRUE(ReadCNT(again, file));
+        EXPECT_EQ(again.ContentsTitle, c.title) << c.name;
+        EXPECT_EQ(Outline(again), c.outline) << c.name;
+        EXPECT_EQ(again.CommandLines, c.commands) << c.name;
+        EXPECT_EQ(MakeCNT(again, project), c.written) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ContentsFile, FindsTheContentsFileInAnyLetterCase) {
+    auto dir = std::filesystem::temp_directory_path() / "taldrin_cnt_name_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string project = (dir / "Guide.qel").string();
+    auto touch = [&](const char* name) {
+        std::ofstream(dir / name, std::ios::binary) << ":Title T";
+    };
+    // Nothing there yet: the name a new file gets.
+    EXPECT_EQ(ContentsFileName(project), (dir / "Guide.CNT").string());
+    touch("guide.cnt");
+    touch("Other.cnt");
+    EXPECT_EQ(ContentsFileName(project), (dir / "guide.cnt").string());
+    touch("Guide.Cnt");
+    EXPECT_EQ(ContentsFileName(project), (dir / "Guide.Cnt").string()) << "the first by name";
+    touch("Guide.CNT");
+    EXPECT_EQ(ContentsFileName(project), (dir / "Guide.CNT").string()) << "the exact name first";
     std::filesystem::remove_all(dir);
 }
 

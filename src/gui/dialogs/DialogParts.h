@@ -1,0 +1,42 @@
+#pragma once
+// Small pieces the project dialogs share: named widgets, an OK / Cancel
+// button row, and project text in and out of line edits.
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string>
+
+#include "gui/TextCodec.h"
+
+namespace taldrin {
+
+// `widget` with its object name (the control's name in the program).
+template <typename T> T* Named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A line edit that takes project text only (cp1252).
+inline QLineEdit* ProjectLineEdit(QWidget* parent, const char* name) {
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setValidator(new TCp1252Validator(edit));
+    return edit;
+}
+
+// The project text of a widget's text; the validators keep it cp1252, and
+// anything they could not stop is dropped rather than changed.
+inline std::string ProjectText(const QString& text) {
+    return ToCp1252(text).value_or(std::string());
+}
+
+// A row with the buttons pushed to the right.
+inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+} // namespace taldrin
