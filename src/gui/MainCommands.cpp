@@ -34,27 +34,6 @@ void TfrmMain::Exit1Click() {
     close();
 }
 
-// --- Edit ------------------------------------------------------------------
-
-void TfrmMain::Bitmap1Click() {
-    RunCommand([&] {
-        // OpenDialog2, then a bitmap element at the caret.
-    });
-}
-
-void TfrmMain::Button1Click() {
-    RunCommand([&] {
-        // The button dialog, then a button element at the caret.
-    });
-}
-
-void TfrmMain::Formatchars1Click() {
-    RunCommand([&] {
-        if (!ActiveEditorHasSelection()) return;
-        // FontDialog1, then the chosen font onto the selection.
-    });
-}
-
 // --- Search and Project ------------------------------------------------------
 
 void TfrmMain::Find1Click() {
@@ -65,38 +44,12 @@ void TfrmMain::Replace1Click() {
     RunCommand([&] { /* The replace dialog. */ });
 }
 
-void TfrmMain::Windows1Click() {
-    RunCommand([&] { /* The window definitions dialog. */ });
-}
-
-void TfrmMain::Macros1Click() {
-    RunCommand([&] { /* The help macros dialog on the project's macros. */ });
-}
-
 void TfrmMain::Options1Click() {
     RunCommand([&] { /* The project options dialog. */ });
 }
 
 void TfrmMain::Contents1Click() {
     RunCommand([&] { /* Saves a modified project, then the contents editor. */ });
-}
-
-// --- Topics and Jump (the rest is in MainTopicCommands.cpp) -------------------
-
-void TfrmMain::TopicProperties1Click() {
-    RunCommand([&] { /* The topic properties dialog. */ });
-}
-
-void TfrmMain::Properties1Click() {
-    RunCommand([&] { /* The jump properties of the hotspot at the caret. */ });
-}
-
-void TfrmMain::TableInsert1Click() {
-    RunCommand([&] { /* The insert-table dialog. */ });
-}
-
-void TfrmMain::TableDelete1Click() {
-    RunCommand([&] {});
 }
 
 // --- View, Help, Add-Ons -------------------------------------------------------
@@ -128,16 +81,6 @@ void TfrmMain::About1Click() {
 
 void TfrmMain::DelphiParser1Click() {
     RunCommand([&] { /* The Delphi parser dialog, then the topic box. */ });
-}
-
-// --- The editors' pop-up menu ------------------------------------------------
-
-void TfrmMain::ButtonProperties1Click() {
-    RunCommand([&] { /* The button dialog for the selected button. */ });
-}
-
-void TfrmMain::Clear1Click() {
-    RunCommand([&] { /* Removes the hotspot from the selection. */ });
 }
 
 } // namespace taldrin

@@ -39,9 +39,12 @@ class QToolButton;
 
 namespace taldrin {
 
+class IChooserDialogs;
+class IContentDialogs;
 class IUserDialogs;
 class TColorGrid;
 class TCompileJob;
+class TDialogForms;
 class TEditorWidget;
 class TfrmExec;
 class TfrmSplash;
@@ -71,6 +74,12 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // The start-up box, shown again by Help > About...
     void SetSplash(TfrmSplash* splash) { FSplash = splash; }
     IUserDialogs& Dialogs() { return FDialogs; }
+    // The editors' content dialogs: EditJumpProperties(editor, element) runs
+    // the jump properties dialog (Find's "Make jump" passes a null element
+    // to make a jump of the selection).
+    IContentDialogs& ContentDialogs();
+    // Every dialog form, created once with the window (MainEditCommands.cpp).
+    TDialogForms& DialogForms() { return *FForms; }
     TSession& Session() { return FSession; }
 
     // The two editor engines and the one that last had the focus.
@@ -302,6 +311,17 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // Repaints both editors (the non-scrolling one only while it shows).
     void RepaintEditors();
 
+    // --- Dialogs (MainEditCommands.cpp) ---
+    // Creates the dialog forms and gives them to both editors.
+    void CreateDialogForms();
+    // A command that cannot act says why, in a box titled "Taldrin".
+    void Tell(const std::string& message);
+    static constexpr const char* NoSelectionMessage = "Select the text to format first";
+    static constexpr const char* NoButtonMessage =
+        "Place the caret on a button, or select the button, first";
+    static constexpr const char* NoTablesMessage =
+        "Topics cannot hold tables: nothing was inserted or deleted";
+
     // --- Build (MainBuildCommands.cpp) ---
     // The project's file name as the program's file functions take it.
     std::string ProjectPath() const;
@@ -329,6 +349,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QObject* FHideWatcher = nullptr;
     TfrmExec* FExec = nullptr;
     std::unique_ptr<TCompileJob> FCompileJob;
+    std::unique_ptr<IChooserDialogs> FOwnChoosers;
+    std::unique_ptr<TDialogForms> FForms;
 };
 
 } // namespace taldrin
