@@ -80,6 +80,12 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     IContentDialogs& ContentDialogs();
     // Every dialog form, created once with the window (MainEditCommands.cpp).
     TDialogForms& DialogForms() { return *FForms; }
+    // What a command that cannot act says.
+    static constexpr const char* NoSelectionMessage = "Select the text to format first";
+    static constexpr const char* NoButtonMessage =
+        "Place the caret on a button, or select the button, first";
+    static constexpr const char* NoTablesMessage =
+        "Topics cannot hold tables: nothing was inserted or deleted";
     TSession& Session() { return FSession; }
 
     // The two editor engines and the one that last had the focus.
@@ -316,11 +322,6 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     void CreateDialogForms();
     // A command that cannot act says why, in a box titled "Taldrin".
     void Tell(const std::string& message);
-    static constexpr const char* NoSelectionMessage = "Select the text to format first";
-    static constexpr const char* NoButtonMessage =
-        "Place the caret on a button, or select the button, first";
-    static constexpr const char* NoTablesMessage =
-        "Topics cannot hold tables: nothing was inserted or deleted";
 
     // --- Build (MainBuildCommands.cpp) ---
     // The project's file name as the program's file functions take it.
