@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "gui/AppInfo.h"
 #include "gui/FileDialogs.h"
@@ -87,14 +88,17 @@ TfrmJumpProp::TfrmJumpProp(const TDialogServices& services, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(PageControl1, 0, 0, 1, 3);
     layout->addWidget(GroupBox1, 1, 0, 2, 1);
-    layout->addWidget(Label4, 1, 1, 1, 2);
-    layout->addWidget(ComboBox2, 2, 1, 1, 2);
+    auto* window = new QVBoxLayout;
+    window->addWidget(Label4);
+    window->addWidget(ComboBox2);
+    window->addStretch();
+    layout->addLayout(window, 1, 1, 2, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons, 3, 0, 1, 3);
-    PageControl1->setMinimumSize(380, 200);
+    PageControl1->setMinimumSize(380, 150);
 
     ConnectInputList(ListBox1, {btnAdd, btnEdit, btnRemove}, FDialogs, "Add Macro", "Macro:");
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmJumpProp::PageControl1Change);
