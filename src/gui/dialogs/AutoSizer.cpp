@@ -13,6 +13,8 @@ TfrmAutoSizer::TfrmAutoSizer(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Window autosizer"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
+    setMinimumSize(200, 150);
+    resize(280, 220);
     lblPosition = new QLabel(this);
     lblPosition->setObjectName(QStringLiteral("lblPosition"));
     lblWidth = new QLabel(this);

@@ -131,7 +131,7 @@ TfrmTopicProp::TfrmTopicProp(const TDialogServices& services, TfrmDefMacro& macr
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
-    PageControl1->setMinimumSize(420, 240);
+    PageControl1->setMinimumSize(540, 240);
 
     connect(Edit2, &QLineEdit::textEdited, this, &TfrmTopicProp::Edit2Change);
     connect(Edit3, &QLineEdit::editingFinished, this, &TfrmTopicProp::Edit3Exit);
