@@ -3,6 +3,7 @@
 // macro dialog, the startup macros, Format chars, Insert > Bitmap, Clear and
 // the insert-table dialog.
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "gui/dialogs/HelpMacros.h"
 #include "gui/dialogs/InsertTable.h"
 #include "gui/dialogs/JumpProp.h"
+#include "gui/platform/QtChooserDialogs.h"
 #include "tst_main_fixture.h"
 
 using namespace taldrin;
@@ -256,6 +258,25 @@ class TestDialogsContent : public QObject {
         QCOMPARE(At(2).Kind, ckBitmap);
         QCOMPARE(QString::fromStdString(At(2).BmpName()), picture);
         QVERIFY(At(2).Bitmap());
+    }
+
+    void theFontDialogChoosesAColourToo() {
+        TQtChooserDialogs choosers(f.Form.get());
+        OnDialog<QDialog>([&](QDialog* d) {
+            SaveLook(d, QStringLiteral("FontDialog1"));
+            QCOMPARE(d->objectName(), QStringLiteral("FontDialog1"));
+            auto* color = d->findChild<QComboBox*>(QStringLiteral("cbColor"));
+            QCOMPARE(color->currentText(), QStringLiteral("Green"));
+            color->setCurrentIndex(9);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        std::optional<TFontSpec> font =
+            choosers.ChooseFont(TFontSpec{"Arial", 12, fsItalic, 0x008000});
+        QVERIFY(font);
+        QCOMPARE(font->Color, TColor(0x0000FF));    // red
+        QCOMPARE(font->Name, std::string("Arial")); // left as it was
+        QCOMPARE(font->Size, 12);
+        QCOMPARE(font->Style, fsItalic);
     }
 
     void insertTableShowsTheDialogAndSaysWhy() {
