@@ -190,7 +190,6 @@ void TfrmMain::TopicProperties1Click() {
         if (!props) return;
         if (TopicPropsOf(main.CurrentTopic()) != *props) FSession.Modified = true;
         ApplyTopicProps(main, *props);
-        NonScrollEditor->setVisible(FNonScrollEngine->Visible());
     });
 }
 

@@ -128,10 +128,19 @@ class TestDialogsTopic : public QObject {
             d->btnOK->click();
             QCOMPARE(LastMessage(), std::string("The topic needs a context string"));
             d->Edit1->setText(QStringLiteral("Intro")); // as it was
+            // Leaving a context number that is no number.
+            d->Edit3->setFocus();
+            QTest::keyClicks(d->Edit3, QStringLiteral("x"));
+            d->Edit2->setFocus();
+            QCOMPARE(LastMessage(), std::string("'1x' is not a valid integer value"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Edit3));
+            d->btnOK->click();
+            QCOMPARE(f.Dialogs.Messages.size(), size_t(4)); // OK checks it too
+            d->Edit3->setText(QStringLiteral("1"));
             d->btnOK->click();
         });
         f.Form->TopicProperties1Click();
-        QCOMPARE(f.Dialogs.Messages.size(), size_t(2));
+        QCOMPARE(f.Dialogs.Messages.size(), size_t(4));
         QCOMPARE(f.CurrentContext(), std::string("Intro"));
     }
 

@@ -202,8 +202,9 @@ void TfrmTopicProp::Edit2Change() {
 }
 
 void TfrmTopicProp::Edit3Exit() {
-    // Cancel takes the focus first: cancelling needs no valid number.
-    if (!isVisible() || QApplication::focusWidget() == btnCancel) return;
+    // Cancel needs no valid number, and OK checks it itself.
+    QWidget* next = QApplication::focusWidget();
+    if (!isVisible() || next == btnCancel || next == btnOK) return;
     if (!Run([&] { ParseContextNumber(FromQt(Edit3->text())); })) {
         PageControl1->setCurrentIndex(0);
         Edit3->setFocus(Qt::OtherFocusReason);

@@ -251,7 +251,9 @@ void TfrmWindows::ChangeColor(QFrame* panel) {
 }
 
 void TfrmWindows::PositionExit(QLineEdit* edit) {
-    if (!isVisible() || QApplication::focusWidget() == btnCancel) return;
+    // Cancel needs no valid number, and OK checks it itself.
+    QWidget* next = QApplication::focusWidget();
+    if (!isVisible() || next == btnCancel || next == btnOK) return;
     if (!Run([&] { StrToInt(FromQt(edit->text())); })) edit->setFocus(Qt::OtherFocusReason);
 }
 
