@@ -95,6 +95,11 @@ class TestDialogsContent : public QObject {
             QVERIFY(d->RadioButton1->isChecked());
             QVERIFY(!d->RadioButton2->isEnabled());
             QVERIFY(d->ComboBox2->isHidden());
+            f.Dialogs.InputAnswer = "Nope()"; // the macro table has no such macro
+            d->btnAdd->click();
+            QCOMPARE(LastMessage(), std::string("Invalid macro name \"Nope\""));
+            QCOMPARE(d->ListBox1->count(), 0);
+            f.Dialogs.InputAnswer = "Back()";
             d->btnAdd->click();
             QCOMPARE(f.Dialogs.InputBoxes.back().Caption, std::string("Add Macro"));
             QCOMPARE(f.Dialogs.InputBoxes.back().Prompt, std::string("Macro:"));

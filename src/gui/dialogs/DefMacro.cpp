@@ -6,10 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MemorySettingsStore.h"
-#include "macros/MacroChecker.h"
-#include "macros/MacroTable.h"
-
 namespace taldrin {
 
 TfrmDefMacro::TfrmDefMacro(const TDialogServices& services, QWidget* parent)
@@ -47,16 +43,7 @@ void TfrmDefMacro::SetMacro(const std::string& macro) {
 
 void TfrmDefMacro::OKBtnClick() {
     if (Edit1->text().isEmpty()) return;
-    AcceptIf([&] {
-        if (FServices.Macros) {
-            CheckMacro(*FServices.Macros, Macro());
-        } else {
-            // No settings to hold a table: the built-in one.
-            TMemorySettingsStore table;
-            SeedMacroTable(table);
-            CheckMacro(table, Macro());
-        }
-    });
+    AcceptIf([&] { CheckMacroText(FServices, Macro()); });
 }
 
 } // namespace taldrin

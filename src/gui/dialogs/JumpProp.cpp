@@ -100,7 +100,8 @@ TfrmJumpProp::TfrmJumpProp(const TDialogServices& services, QWidget* parent)
     layout->addLayout(buttons, 3, 0, 1, 3);
     PageControl1->setMinimumSize(380, 150);
 
-    ConnectInputList(ListBox1, {btnAdd, btnEdit, btnRemove}, FDialogs, "Add Macro", "Macro:");
+    ConnectInputList(ListBox1, {btnAdd, btnEdit, btnRemove}, FDialogs, "Add Macro", "Macro:",
+                     [this](const std::string& macro) { CheckMacroText(FServices, macro); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmJumpProp::PageControl1Change);
     connect(RadioButton2, &QRadioButton::clicked, this, &TfrmJumpProp::RadioButton2Click);
     connect(btnLoad, &QPushButton::clicked, this, &TfrmJumpProp::btnLoadClick);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/CommandRunner.h"
 #include "gui/TextCodec.h"
 #include "gui/dialogs/DefMacro.h"
 #include "platform/UserDialogs.h"
@@ -19,16 +20,23 @@ void ConnectRemove(QListWidget* list, QPushButton* remove) {
 } // namespace
 
 void ConnectInputList(QListWidget* list, const TListButtons& buttons, IUserDialogs& dialogs,
-                      const std::string& caption, const std::string& prompt) {
-    QObject::connect(buttons.Add, &QPushButton::clicked, list, [=, &dialogs] {
-        if (std::optional<std::string> answer = dialogs.InputBox(caption, prompt, ""))
-            list->addItem(ToQt(*answer));
+                      const std::string& caption, const std::string& prompt,
+                      std::function<void(const std::string&)> check) {
+    // The answer, when there is one and it passes the check.
+    auto ask = [=, &dialogs](const std::string& initial) -> std::optional<std::string> {
+        std::optional<std::string> answer = dialogs.InputBox(caption, prompt, initial);
+        if (!answer || !check) return answer;
+        if (!RunCommand(dialogs, [&] { check(*answer); })) return std::nullopt;
+        return answer;
+    };
+    QObject::connect(buttons.Add, &QPushButton::clicked, list, [=] {
+        if (std::optional<std::string> answer = ask("")) list->addItem(ToQt(*answer));
     });
-    QObject::connect(buttons.Edit, &QPushButton::clicked, list, [=, &dialogs] {
+    QObject::connect(buttons.Edit, &QPushButton::clicked, list, [=] {
         int row = SelectedRow(list);
         if (row < 0) return;
         std::optional<std::string> old = ToCp1252(list->item(row)->text());
-        if (std::optional<std::string> answer = dialogs.InputBox(caption, prompt, old ? *old : ""))
+        if (std::optional<std::string> answer = ask(old ? *old : ""))
             list->item(row)->setText(ToQt(*answer));
     });
     ConnectRemove(list, buttons.Remove);

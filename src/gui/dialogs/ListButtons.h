@@ -4,6 +4,7 @@
 // asked for with the macro dialog. Edit and Remove act on the selected line
 // and do nothing without one.
 #include <QString>
+#include <functional>
 #include <string>
 
 class QListWidget;
@@ -23,9 +24,11 @@ struct TListButtons {
 
 // Add asks with an input box titled `caption` and `prompt`, starting
 // empty, and appends; Edit asks starting from the selected line and
-// replaces it.
+// replaces it. An answer that `check` refuses (by raising) is shown and
+// not taken.
 void ConnectInputList(QListWidget* list, const TListButtons& buttons, IUserDialogs& dialogs,
-                      const std::string& caption, const std::string& prompt);
+                      const std::string& caption, const std::string& prompt,
+                      std::function<void(const std::string&)> check = {});
 
 // Add shows the macro dialog as it was last used and appends its macro;
 // Edit loads the selected line into it and replaces the line; neither

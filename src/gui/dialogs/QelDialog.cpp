@@ -6,8 +6,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/MemorySettingsStore.h"
 #include "gui/CommandRunner.h"
 #include "gui/TextCodec.h"
+#include "macros/MacroChecker.h"
+#include "macros/MacroTable.h"
 #include "util/Errors.h"
 
 namespace taldrin {
@@ -60,6 +63,16 @@ QPushButton* TQelDialog::MakeHelpButton(int context) {
         });
     });
     return button;
+}
+
+void CheckMacroText(const TDialogServices& services, const std::string& macro) {
+    if (services.Macros) {
+        CheckMacro(*services.Macros, macro);
+        return;
+    }
+    TMemorySettingsStore table;
+    SeedMacroTable(table);
+    CheckMacro(table, macro);
 }
 
 QString ToQt(const std::string& text) {

@@ -55,6 +55,10 @@ class TQelDialog : public QDialog {
     IUserDialogs& FDialogs;
 };
 
+// Checks one help macro against the macro table of `services` (the
+// built-in table when there is none); raises the checker's error.
+void CheckMacroText(const TDialogServices& services, const std::string& macro);
+
 // Project text (code page 1252) and the widgets' text.
 QString ToQt(const std::string& text);
 // Raises EQelError when a character has no code in the project's code page.
