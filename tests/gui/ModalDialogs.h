@@ -19,7 +19,11 @@ template <class TDialog> void OnDialog(std::function<void(TDialog*)> act) {
         if (!dialog) return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QWidget> guard(dialog);
         act(dialog);
+        // A check that failed inside `act` left the dialog open: close it,
+        // so that the command returns and the test reports the failure.
+        if (guard && guard->isVisible()) guard->close();
     });
     timer->start();
 }

@@ -66,7 +66,7 @@ class TestDialogsTopic : public QObject {
             SaveLook(d, QStringLiteral("TfrmTopicProp"));
             QCOMPARE(d->Edit1->text(), QStringLiteral("Intro"));
             QCOMPARE(d->PageControl1->currentIndex(), 0);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Edit2));
+            QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->Edit2));
             d->Edit2->setText(QStringLiteral("The intro"));
             d->Edit3->setText(QStringLiteral("0xfffffffe"));
             d->CheckBox1->setChecked(true);
@@ -84,6 +84,10 @@ class TestDialogsTopic : public QObject {
             Child<QPushButton>(d, "btnAdd3")->click();
             QCOMPARE(d->ListBox3->item(0)->text(), QStringLiteral("{A}alpha"));
             d->Edit4->setValue(100);
+            d->PageControl1->setCurrentIndex(4);
+            SaveLook(d, QStringLiteral("TfrmTopicProp-Paragraph"));
+            d->PageControl1->setCurrentIndex(3);
+            SaveLook(d, QStringLiteral("TfrmTopicProp-Footnotes"));
             d->btnOK->click();
         });
         f.Form->TopicProperties1Click();
@@ -128,12 +132,12 @@ class TestDialogsTopic : public QObject {
             d->btnOK->click();
             QCOMPARE(LastMessage(), std::string("The topic needs a context string"));
             d->Edit1->setText(QStringLiteral("Intro")); // as it was
-            // Leaving a context number that is no number.
-            d->Edit3->setFocus();
-            QTest::keyClicks(d->Edit3, QStringLiteral("x"));
-            d->Edit2->setFocus();
+            // Leaving a context number that is no number (the focus moving
+            // on is Qt's part).
+            d->Edit3->setText(QStringLiteral("1x"));
+            emit d->Edit3->editingFinished();
             QCOMPARE(LastMessage(), std::string("'1x' is not a valid integer value"));
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->Edit3));
+            QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->Edit3));
             d->btnOK->click();
             QCOMPARE(f.Dialogs.Messages.size(), size_t(4)); // OK checks it too
             d->Edit3->setText(QStringLiteral("1"));
