@@ -188,8 +188,8 @@ void TfrmMain::TopicProperties1Click() {
         std::optional<TTopicProps> props = FForms->frmTopicProp->Execute(
             shown, WindowNames(FSession.Windows), main.Topics, main.TopicIndex());
         if (!props) return;
-        if (TopicPropsOf(main.CurrentTopic()) != *props) FSession.Modified = true;
         ApplyTopicProps(main, *props);
+        if (TopicPropsOf(main.CurrentTopic()) != shown) FSession.Modified = true;
     });
 }
 
