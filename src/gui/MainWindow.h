@@ -17,7 +17,8 @@
 // The work is spread over one file per group: MainFileCommands.cpp (New,
 // Open, Save, reopen list, auto-save), MainStartClose.cpp (start-up read,
 // closing), MainFileDrop.cpp, MainTopicCommands.cpp, MainBuildCommands.cpp,
-// MainEditors.cpp (editor widgets, active editor, Edit menu), MainView.cpp.
+// MainEditors.cpp (editor widgets, active editor, Edit menu), MainView.cpp,
+// MainEditCommands.cpp (the content, topic, window and macro dialogs).
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
