@@ -4,6 +4,7 @@
 // process runner that starts the help compiler and the help viewer.
 namespace taldrin {
 
+class IChooserDialogs;
 class IFileDialogs;
 class IProcessRunner;
 class ISettingsStore;
@@ -17,6 +18,8 @@ struct TMainServices {
     IProcessRunner* Runner = nullptr;   // help compiler and viewer; null: those commands report it
     // The session's picture loader, told the open project's folder; may be null.
     TQtPictureLoader* Pictures = nullptr;
+    // The font and colour dialogs; null: Qt's own.
+    IChooserDialogs* Choosers = nullptr;
 };
 
 } // namespace taldrin

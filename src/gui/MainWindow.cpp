@@ -8,8 +8,10 @@
 #include "app/TopicCommands.h"
 #include "editor/StaticEditor.h"
 #include "gui/BitmapImage.h"
+#include "gui/ChooserDialogs.h"
 #include "gui/CommandRunner.h"
 #include "gui/CompileJob.h"
+#include "gui/DialogForms.h"
 #include "gui/ExecWindow.h"
 #include "gui/Icons.h"
 #include "gui/ProjectDialogs.h"
@@ -53,6 +55,7 @@ TfrmMain::TfrmMain(TSession& session, const TMainServices& services, QWidget* pa
     CreateColorBar();
     CreateStatusBar();
     CreateEditors();
+    CreateDialogForms();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);

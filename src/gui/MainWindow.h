@@ -19,7 +19,8 @@
 // closing), MainFileDrop.cpp, MainTopicCommands.cpp, MainBuildCommands.cpp,
 // MainEditors.cpp (editor widgets, active editor, Edit menu), MainView.cpp,
 // MainProjectCommands.cpp (find and replace, options, contents, manual,
-// imports, Delphi parser).
+// imports, Delphi parser), MainEditCommands.cpp (the content, topic, window
+// and macro dialogs).
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -41,9 +42,12 @@ class QToolButton;
 
 namespace taldrin {
 
+class IChooserDialogs;
+class IContentDialogs;
 class IUserDialogs;
 class TColorGrid;
 class TCompileJob;
+class TDialogForms;
 class TEditorWidget;
 class TfrmExec;
 class TfrmSplash;
@@ -74,6 +78,18 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // The start-up box, shown again by Help > About...
     void SetSplash(TfrmSplash* splash) { FSplash = splash; }
     IUserDialogs& Dialogs() { return FDialogs; }
+    // The editors' content dialogs: EditJumpProperties(editor, element) runs
+    // the jump properties dialog (Find's "Make jump" passes a null element
+    // to make a jump of the selection).
+    IContentDialogs& ContentDialogs();
+    // Every dialog form, created once with the window (MainEditCommands.cpp).
+    TDialogForms& DialogForms() { return *FForms; }
+    // What a command that cannot act says.
+    static constexpr const char* NoSelectionMessage = "Select the text to format first";
+    static constexpr const char* NoButtonMessage =
+        "Place the caret on a button, or select the button, first";
+    static constexpr const char* NoTablesMessage =
+        "Topics cannot hold tables: nothing was inserted or deleted";
     TSession& Session() { return FSession; }
 
     // The two editor engines and the one that last had the focus.
@@ -307,6 +323,12 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // Repaints both editors (the non-scrolling one only while it shows).
     void RepaintEditors();
 
+    // --- Dialogs (MainEditCommands.cpp) ---
+    // Creates the dialog forms and gives them to both editors.
+    void CreateDialogForms();
+    // A command that cannot act says why, in a box titled "Taldrin".
+    void Tell(const std::string& message);
+
     // --- Build (MainBuildCommands.cpp) ---
     // The project's file name as the program's file functions take it.
     std::string ProjectPath() const;
@@ -334,6 +356,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QObject* FHideWatcher = nullptr;
     TfrmExec* FExec = nullptr;
     std::unique_ptr<TCompileJob> FCompileJob;
+    std::unique_ptr<IChooserDialogs> FOwnChoosers;
+    std::unique_ptr<TDialogForms> FForms;
     // Last, so that its dialogs go before the editors they work on.
     friend class TProjectDialogs;
     std::unique_ptr<TProjectDialogs> FProjectDialogs;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/ChooserDialogs.h"
 #include "gui/FileDialogs.h"
 #include "platform/UserDialogs.h"
 
@@ -30,7 +31,7 @@ struct TShownFileDialog {
     TFileDialogRequest Request;
 };
 
-class TRecordingDialogs : public IUserDialogs, public IFileDialogs {
+class TRecordingDialogs : public IUserDialogs, public IFileDialogs, public IChooserDialogs {
   public:
     TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
                           TMsgIcon icon) override {
@@ -51,6 +52,15 @@ class TRecordingDialogs : public IUserDialogs, public IFileDialogs {
         return FileAnswer;
     }
 
+    std::optional<TFontSpec> ChooseFont(const TFontSpec& initial) override {
+        FontDialogs.push_back(initial);
+        return FontAnswer;
+    }
+    std::optional<TColor> ChooseColor(TColor initial) override {
+        ColorDialogs.push_back(initial);
+        return ColorAnswer;
+    }
+
     std::vector<TShownMessage> Messages;
     TMsgResult Answer = TMsgResult::Ok;
     std::vector<TShownInputBox> InputBoxes;
@@ -58,6 +68,12 @@ class TRecordingDialogs : public IUserDialogs, public IFileDialogs {
     std::vector<TShownFileDialog> FileDialogs;
     // The file the dialogs choose; nothing: they are cancelled.
     std::optional<QString> FileAnswer;
+    // The font and colour dialogs: what they started from, what they choose
+    // (nothing: cancelled).
+    std::vector<TFontSpec> FontDialogs;
+    std::optional<TFontSpec> FontAnswer;
+    std::vector<TColor> ColorDialogs;
+    std::optional<TColor> ColorAnswer;
 };
 
 } // namespace taldrin

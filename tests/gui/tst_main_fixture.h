@@ -17,6 +17,7 @@
 #include "editor/StaticEditor.h"
 #include "gui/MainWindow.h"
 #include "gui/platform/QtPictureLoader.h"
+#include "macros/MacroTable.h"
 #include "platform/ProcessRunner.h"
 #include "project/Session.h"
 
@@ -153,6 +154,8 @@ struct TMainWindowFixture {
         services.Settings = &Settings;
         services.Runner = &Runner;
         services.Pictures = &Pictures;
+        services.Choosers = &Dialogs;
+        SeedMacroTable(Settings);
         Form = std::make_unique<TfrmMain>(*Session, services);
     }
 

@@ -5,10 +5,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "ModalDialogs.h"
 #include "editor/ColorGrid.h"
 #include "gui/ColorGrid.h"
+#include "gui/dialogs/TopicProp.h"
 #include "gui/editor/EditorWidget.h"
 #include "tst_main_fixture.h"
 
@@ -76,7 +80,14 @@ class TestMainTopics : public QObject {
         f.Form->BoldButton->setChecked(true);
         f.Form->cbFontNames->setCurrentIndex(0);
         f.Form->cbFontSize->setCurrentIndex(5);
+        // The new topic's properties come up at once.
+        QString shown;
+        OnDialog<TfrmTopicProp>([&](TfrmTopicProp* d) {
+            shown = d->Edit1->text();
+            d->btnCancel->click();
+        });
         f.Form->NewTopic1Click();
+        QCOMPARE(shown, QStringLiteral("Topic4"));
         QCOMPARE(f.Main().Topics.Count(), 4);
         QCOMPARE(f.NonScroll().Topics.Count(), 4);
         QCOMPARE(f.CurrentContext(), std::string("Topic4"));
@@ -114,7 +125,13 @@ class TestMainTopics : public QObject {
 
     void duplicateCopiesTheTopicAndItsRegion() {
         f.Form->Next1Click();
+        QString shown;
+        OnDialog<TfrmTopicProp>([&](TfrmTopicProp* d) {
+            shown = d->Edit1->text();
+            d->btnCancel->click();
+        });
         f.Form->Duplicate1Click();
+        QCOMPARE(shown, QStringLiteral("Topic4"));
         QCOMPARE(f.Main().Topics.Count(), 4);
         QCOMPARE(f.CurrentContext(), std::string("Topic4"));
         QCOMPARE(f.Main().TextLen(), int32_t(std::string("Text of Shapes").size()));
