@@ -75,6 +75,9 @@ std::optional<TDefineRow> ParseDefineLine(std::string_view line) {
     row.Context = rest.substr(0, nameEnd);
     std::string value = Trim(std::string_view(rest).substr(nameEnd + 1));
     row.MapNumber = value.substr(0, FindSeparator(value));
+    // A block comment may follow the value without a blank: 10/* the contents */.
+    if (size_t comment = row.MapNumber.find("/*"); comment != std::string::npos)
+        row.MapNumber.erase(comment);
     if (row.MapNumber.empty()) return std::nullopt;
     return row;
 }

@@ -21,7 +21,8 @@ struct TDefineRow {
 // A line comment ("//" and up to 199 characters after it) is removed first.
 // A define line is "#", the word "define" and a blank or tab; blanks and
 // tabs may stand before the "#" and between it and the word. The name ends at
-// the first blank or tab, the value at the next one; later words are ignored.
+// the first blank or tab, the value at the next one or at a "/*"; later words
+// are ignored.
 // Blanks and control characters around them are trimmed. A define without
 // a value (#define NDEBUG) gives no row: it names no help context.
 std::optional<TDefineRow> ParseDefineLine(std::string_view line);

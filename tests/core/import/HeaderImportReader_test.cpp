@@ -24,6 +24,8 @@ TEST(HeaderImportReader, DefineLines) {
         {"#define IDH_F (100)", TDefineRow{"IDH_F", "(100)"}}, // checked only at OK
         {"#define IDH_G 5\x1A", TDefineRow{"IDH_G", "5"}},     // control characters trimmed
         {"#define IDH_H 1//c", TDefineRow{"IDH_H", "1"}},
+        {"#define IDH_I 10/* the contents */", TDefineRow{"IDH_I", "10"}},
+        {"#define IDH_J /* none */", std::nullopt},
         // Tabs and blanks around the "#", as preprocessors read them.
         {"#define\tEPERM\t1", TDefineRow{"EPERM", "1"}},
         {" #define X 1", TDefineRow{"X", "1"}},
