@@ -445,7 +445,10 @@ void TRtfReader::CommitFont() {
     if (!FEntryName.empty()) {
         FFonts[FEntryNumber] =
             FOut.AddFace(CodePageToCp1252(codePage.value_or(FDocumentCodePage), FEntryName));
-        if (codePage) FFontCodePages[FEntryNumber] = *codePage;
+        if (codePage)
+            FFontCodePages[FEntryNumber] = *codePage;
+        else
+            FFontCodePages.erase(FEntryNumber); // a font number defined again
         FFormatValid = false;
     }
     FEntryName.clear();
