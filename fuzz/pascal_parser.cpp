@@ -1,14 +1,19 @@
 // Fuzz target: the Object Pascal scanner and parser of the Delphi.LEX
 // library, and the tree it writes. Any input must end in a tree or in a unit
 // error, never in a crash; and every tree written must load as a tree file
-// of at most four levels, its lines whole.
+// of at most four levels, its lines whole. The topic contexts of its nodes
+// must suit the help compiler: letters, digits, "_" and "." only, and never
+// one for two different node contexts.
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "PascalUnit.h"
+#include "import/DeclTreeContexts.h"
 #include "import/DeclTreeFile.h"
+#include "import/DeclTreeKeys.h"
 #include "util/Errors.h"
 
 namespace {
@@ -41,5 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loaded.Empty() || loaded.Roots().size() != 1) std::abort();
     for (size_t i = 0; i < loaded.Count(); ++i)
         if (loaded.Level(i) > 3) std::abort();
+
+    const taldrin::TDeclTreeContexts contexts(loaded);
+    std::map<std::string, std::string> nodeContextOf;
+    for (size_t i = 0; i < loaded.Count(); ++i) {
+        const std::string& context = contexts.Of(i);
+        for (char c : context)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '.'))
+                std::abort();
+        auto [it, added] = nodeContextOf.emplace(context, taldrin::NodeContext(loaded, i));
+        if (!added && it->second != taldrin::NodeContext(loaded, i)) std::abort();
+    }
     return 0;
 }

@@ -1,8 +1,11 @@
 // import-header PROJECT.qel HEADER.h [--names A,B,...] [--skip-existing]
 // [--titles] -o OUT.qel: makes a topic of each #define of a C/C++ header, as
-// File > Import > C, C++ Header file does. Without --names every define is
-// taken; with it, the named ones in the order of the header. --skip-existing
-// and --titles are the dialog's two check boxes.
+// File > Import > C, C++ Header file does. Without --names every define whose
+// value is a number is taken, and each other one is named in a warning on
+// stderr (headers define more than help ids); with it, the named ones in the
+// order of the header, and a named one without a number is an error.
+// --skip-existing and --titles are the dialog's two check boxes.
+#include <cstdio>
 #include <set>
 
 #include "CliSession.h"
@@ -46,6 +49,24 @@ void ChooseNames(THeaderImport& dialog, const std::set<std::string>& names,
         if (!found.count(name)) throw EQelError(header + ": no #define named " + name);
 }
 
+// Moves every row whose value is a number to the destination list, in the
+// header's order, and warns of each other row.
+void ChooseNumbers(THeaderImport& dialog, const std::string& header) {
+    for (auto& item : dialog.SrcListView.Items) {
+        try {
+            MapNumberToInt(item.Row.MapNumber);
+            item.Selected = true;
+            dialog.DstListView.Append(item.Row);
+        } catch (const EConvertError& e) {
+            item.Selected = false;
+            std::fprintf(stderr, "%s: skipped %s: %s\n", header.c_str(), item.Row.Context.c_str(),
+                         e.what());
+        }
+    }
+    std::erase_if(dialog.SrcListView.Items, [](const auto& item) { return item.Selected; });
+    dialog.SetButtons();
+}
+
 int RunImportHeader(const cli::TArgs& args) {
     if (args.Positional.size() != 2)
         throw cli::TUsageError{"import-header needs a project and a header file"};
@@ -64,7 +85,7 @@ int RunImportHeader(const cli::TArgs& args) {
         if (names.empty()) throw cli::TUsageError{"--names needs at least one name"};
         ChooseNames(dialog, names, header);
     } else {
-        dialog.IncAllBtnClick();
+        ChooseNumbers(dialog, header);
     }
     dialog.CheckBox1 = args.Has("--skip-existing");
     dialog.CheckBox2 = args.Has("--titles");

@@ -23,6 +23,11 @@ struct TTypeDecl {
     std::string FullName; // with them, as in TList<T>
     bool IsClass = false; // a class declaration: gets the Public and Publish sections
     std::string Ancestor; // the first name in a class's ancestor list
+    // Declared where run-time type information was on ({$M+}, {$TYPEINFO ON}).
+    bool TypeInfo = false;
+    // The members before the first visibility word: published or public as
+    // the ancestors decide (PascalDefaultSection.h), then moved there.
+    std::vector<TMemberDecl> Unlabelled;
     std::vector<TMemberDecl> Public;
     std::vector<TMemberDecl> Published;
     // The private and protected properties: not written, but a descendant

@@ -2,6 +2,7 @@
 // sections of the interface part.
 #include "PascalParser.h"
 
+#include "PascalDefaultSection.h"
 #include "PascalError.h"
 #include "PascalInherited.h"
 
@@ -124,6 +125,7 @@ TUnitDecls TPascalParser::ParseUnit() {
     Expect(";");
     ExpectWord(TWord::Interface, "interface");
     ParseInterfaceSection(unit);
+    PlaceUnlabelledMembers(unit);
     CompleteProperties(unit);
     return unit;
 }

@@ -24,7 +24,8 @@ class TPascalParser {
     TUnitDecls ParseUnit();
 
   private:
-    enum class TVisibility { Hidden, Public, Published };
+    // Unlabelled: a class's members before its first visibility word.
+    enum class TVisibility { Hidden, Unlabelled, Public, Published };
     enum class TStructKind { Class, Record, Object, Interface };
     // How a type definition is to be reported.
     enum class TTypeShape { Class, Forward, ClassReference, Other };

@@ -13,14 +13,6 @@ bool IsMethodWord(const TToken& t) {
            t.IsWord(TWord::Constructor) || t.IsWord(TWord::Destructor) || t.IsWord(TWord::Operator);
 }
 
-bool IsPlainAncestor(const std::string& ancestor) {
-    std::string lower;
-    for (char c : ancestor)
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return lower.empty() || lower == "tobject" || lower == "system.tobject" ||
-           lower == "tinterfacedobject";
-}
-
 } // namespace
 
 bool TPascalParser::IsVisibilityWord(const TToken& t) {
@@ -30,12 +22,11 @@ bool TPascalParser::IsVisibilityWord(const TToken& t) {
 
 void TPascalParser::ParseStructBody(TStructKind kind, TTypeDecl* decl) {
     TDepthGuard guard(*this);
-    // Members before the first visibility word are published in a class that
-    // derives from a component-like ancestor (compiled with run-time type
-    // information), public otherwise.
-    TVisibility visibility = TVisibility::Public;
-    if (kind == TStructKind::Class && decl && !IsPlainAncestor(decl->Ancestor))
-        visibility = TVisibility::Published;
+    // Whether members before the first visibility word are published or
+    // public depends on the ancestors, which are known only when the whole
+    // unit has been read (PascalDefaultSection.h).
+    TVisibility visibility =
+        kind == TStructKind::Class ? TVisibility::Unlabelled : TVisibility::Public;
     bool inConstSection = false;
     for (;;) {
         const TToken& t = Peek();
@@ -184,7 +175,9 @@ void TPascalParser::ParseMethod(TVisibility visibility, TTypeDecl* decl, bool in
     if (classMethod && (kind.IsWord(TWord::Constructor) || kind.IsWord(TWord::Destructor))) return;
     TMemberDecl member;
     member.Text = line.Text();
-    (visibility == TVisibility::Published ? decl->Published : decl->Public)
+    (visibility == TVisibility::Published    ? decl->Published
+     : visibility == TVisibility::Unlabelled ? decl->Unlabelled
+                                             : decl->Public)
         .push_back(std::move(member));
 }
 
@@ -218,9 +211,10 @@ void TPascalParser::ParseProperty(TVisibility visibility, TTypeDecl* decl) {
     member.IsProperty = true;
     member.PropertyName = name.Text;
     member.TypeText = type.Text();
-    (visibility == TVisibility::Published ? decl->Published
-     : visibility == TVisibility::Public  ? decl->Public
-                                          : decl->Hidden)
+    (visibility == TVisibility::Published    ? decl->Published
+     : visibility == TVisibility::Unlabelled ? decl->Unlabelled
+     : visibility == TVisibility::Public     ? decl->Public
+                                             : decl->Hidden)
         .push_back(std::move(member));
 }
 

@@ -21,6 +21,7 @@ struct TToken {
     TWord Word = TWord::None;
     bool SpaceBefore = false; // white space or a comment stood before it in the source
     bool Keyword = false;     // the parser took it as a keyword: written in lower case
+    bool TypeInfo = false;    // scanned while run-time type information was on ({$M+})
     uint16_t File = 0;        // the unit (0) or an included file
     uint32_t Line = 0;
     uint32_t Column = 0;

@@ -96,6 +96,7 @@ TToken TPascalTokenStream::ScanOne() {
             continue;
         }
         t.SpaceBefore = t.SpaceBefore || skipped;
+        t.TypeInfo = FTypeInfo;
         return t;
     }
 }
@@ -166,10 +167,29 @@ void TPascalTokenStream::Directive(const TToken& directive) {
         FNestedComments = mode == "OBJFPC" || mode == "FPC";
         for (auto& s : FScanners)
             s.first.SetNestedComments(FNestedComments);
+    } else if (name == "TYPEINFO") {
+        std::string state = Upper(FirstWord(rest));
+        if (state == "ON" || state == "OFF") FTypeInfo = state == "ON";
+    } else if (nameText.size() == 1 && !rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+        Switches(text);
     } else if (name == "I" || name == "INCLUDE") {
         // {$I+} and {$I-} switch input checking; {$I %DATE%} inserts a compiler text.
         if (rest.empty() || rest[0] == '+' || rest[0] == '-' || rest[0] == '%') return;
         Include(directive, rest);
+    }
+}
+
+// A list of one-letter switches, {$M+} or {$B-,M+,R-}: only M (run-time type
+// information) matters to the parser.
+void TPascalTokenStream::Switches(std::string_view text) {
+    while (!text.empty()) {
+        size_t comma = text.find(',');
+        std::string_view item = TrimBlanks(text.substr(0, comma));
+        if (item.size() == 2 && (item[0] == 'M' || item[0] == 'm') &&
+            (item[1] == '+' || item[1] == '-'))
+            FTypeInfo = item[1] == '+';
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
     }
 }
 

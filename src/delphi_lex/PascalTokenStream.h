@@ -56,6 +56,7 @@ class TPascalTokenStream {
     TToken ScanOne();
     void Directive(const TToken& directive);
     void Include(const TToken& directive, std::string_view name);
+    void Switches(std::string_view text);
 
     std::vector<std::unique_ptr<TSourceFile>> FFiles;
     std::vector<std::pair<TPascalScanner, uint16_t>> FScanners; // innermost last
@@ -66,6 +67,7 @@ class TPascalTokenStream {
     size_t FPos = 0;
     size_t FIncludedBytes = 0;
     bool FNestedComments = false;
+    bool FTypeInfo = false; // {$M+} or {$TYPEINFO ON} is in force
     bool FEnded = false;
 };
 

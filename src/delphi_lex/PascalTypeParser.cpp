@@ -136,6 +136,7 @@ void TPascalParser::ParseTypeDeclaration(TUnitDecls* unit) {
         break;
     }
     if (!decl.IsClass) { // members of a type that is no class are not written
+        decl.Unlabelled.clear();
         decl.Public.clear();
         decl.Published.clear();
         decl.Hidden.clear();
@@ -201,7 +202,10 @@ TPascalParser::TTypeShape TPascalParser::ParseTypeDefinition(TPascalLine& line, 
     }
     if (t.IsSymbol("^")) {
         line.Add(Take());
-        ParseSimpleType(line);
+        if (Peek().IsWord(TWord::File))
+            line.Add(TakeKeyword()); // a pointer to an untyped file: ^file
+        else
+            ParseSimpleType(line);
         return TTypeShape::Other;
     }
     if (t.IsWord(TWord::String)) {
@@ -234,6 +238,8 @@ TPascalParser::TTypeShape TPascalParser::ParseTypeDefinition(TPascalLine& line, 
 }
 
 TPascalParser::TTypeShape TPascalParser::ParseClassType(TPascalLine& line, TTypeDecl* decl) {
+    const TToken& classWord = Peek();
+    if (decl) decl->TypeInfo = classWord.TypeInfo;
     line.Add(TakeKeyword()); // class, or objcclass and its kin
     if (Peek().IsSymbol(";")) return TTypeShape::Forward;
     if (Peek().IsWord(TWord::Of)) {

@@ -59,6 +59,20 @@ TEST_F(DelphiVerb, WritesTheTreeFile) {
     EXPECT_NE(text.find("\tTShape = class(TGraphicControl)\r\n\t\tPublic\r\n"), std::string::npos);
 }
 
+TEST_F(DelphiVerb, UnlabelledMembersFollowTheAncestorsAndFilePointersParse) {
+    fs::path tree = FDir / "Sections.txt";
+    TResult r = Run(kBuilder,
+                    "delphi '" TALDRIN_FIXTURES "/delphi/Sections.pas' -o '" + tree.string() + "'");
+    ASSERT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(ReadFile(tree), "Sections unit\r\n\tFILEptr = ^file\r\n"
+                              "\tTBase = class\r\n\t\tPublic\r\n\t\tPublish\r\n"
+                              "\tTChild = class(TBase)\r\n\t\tPublic\r\n\t\t\tprocedure Run\r\n"
+                              "\t\tPublish\r\n"
+                              "\tTTyped = class\r\n\t\tPublic\r\n\t\tPublish\r\n"
+                              "\tTTypedChild = class(TTyped)\r\n\t\tPublic\r\n\t\tPublish\r\n"
+                              "\t\t\tprocedure Go\r\n");
+}
+
 TEST_F(DelphiVerb, ReportsBadInputAndBadUsage) {
     std::string broken = TALDRIN_FIXTURES "/delphi/Broken.pas";
     TResult r = Run(kBuilder, "delphi '" + broken + "' -o '" + (FDir / "t.txt").string() + "'");

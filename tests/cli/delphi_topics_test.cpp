@@ -67,6 +67,27 @@ TEST_F(DelphiTopicsVerb, GeneratesTheTopicsOfTheUnitBehindTheProjectsOwn) {
     EXPECT_EQ(Contexts(Read("in.qel").Topics), "Topic1 ");
 }
 
+TEST_F(DelphiTopicsVerb, ContextsSuitTheHelpCompilerAndUnlabelledMembersAreWritten) {
+    TRun run = Run("delphi-topics '" + File("in.qel") + "' '" +
+                   Fixture("delphi_topics/Lookup.pas") + "' -o '" + File("out.qel") + "'");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    TProjectData data = Read("out.qel");
+    EXPECT_EQ(Contexts(data.Topics),
+              "Topic1 Lookup_unit TBase_Component TChild_Component TChild_Run_Method "
+              "TLookupList_Component TLookupList_Create__TLookupList_Method "
+              "TLookupList_Count__Integer_Method TLookupList_Create__TLookupList_Method_2 "
+              "TKind_Type TChild_Component_Methods TLookupList_Component_Methods ");
+    // The member before any visibility word of a TObject descendant is public.
+    EXPECT_EQ(Codes(data.Topics.Items(4)),
+              "Applies to|TChild component||Declaration|procedure Run||Description|");
+    // Titles keep the text the contexts were made from.
+    EXPECT_EQ(data.Topics.Items(6).Title, "TLookupList_Create:_TLookupList_Method");
+    EXPECT_EQ(Codes(data.Topics.Items(11)), "Methods|Create:   Count:   Create__TLookupList   ");
+    EXPECT_EQ(data.Topics.Items(11).Chars[8].Jump, 6);
+    EXPECT_EQ(data.Topics.Items(11).Chars[18].Jump, 7);
+    EXPECT_EQ(data.Topics.Items(11).Chars[27].Jump, 8);
+}
+
 TEST_F(DelphiTopicsVerb, DroppedDeclarationsGetNoTopics) {
     TRun run = Generate("--drop TFoo_OnChange_Event,TFooStyle_Type");
     ASSERT_EQ(run.Exit, 0) << run.Err;

@@ -51,17 +51,38 @@ TEST_F(ImportHeaderVerb, Options) {
     }
 }
 
-TEST_F(ImportHeaderVerb, ABadMapNumberWritesNothing) {
+TEST_F(ImportHeaderVerb, WithoutNamesDefinesThatAreNoNumberAreSkippedWithAWarning) {
     const std::string header = Fixture("headers/helpids.h");
     TRun run = Import(header, "");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Err, header + ": skipped IDH_BAD: '(IDH_OPEN' is not a valid integer value\n");
+    EXPECT_EQ(Topics(), "Topic1=1 IDH_CONTENTS=1 IDH_OPEN=16 IDH_SAVE=17 IDH_INDENTED=5 "
+                        "IDH_NEG=-3 IDH_TAB=7 IDH_PAREN=20 IDH_SUFFIX=31 ");
+
+    // One warning line for each row left out.
+    Put("input.h", "#define\tEV_KEY\t0x01\n#define INPUT_PROP_CNT\t(INPUT_PROP_MAX + 1)\n"
+                   "#define A_STR \"x\"\n#define EPERM 1U\n");
+    run = Import(File("input.h"), "");
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Err, File("input.h") +
+                           ": skipped INPUT_PROP_CNT: '(INPUT_PROP_MAX' is not a valid integer "
+                           "value\n" +
+                           File("input.h") +
+                           ": skipped A_STR: '\"x\"' is not a valid integer value\n");
+    EXPECT_EQ(Topics(), "Topic1=1 EV_KEY=1 EPERM=1 ");
+}
+
+TEST_F(ImportHeaderVerb, ANamedDefineThatIsNoNumberWritesNothing) {
+    const std::string header = Fixture("headers/helpids.h");
+    TRun run = Import(header, "--names IDH_OPEN,IDH_BAD");
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Err, header + ": '(100)' is not a valid integer value\n");
+    EXPECT_EQ(run.Err, header + ": '(IDH_OPEN' is not a valid integer value\n");
     EXPECT_FALSE(Exists("out.qel"));
 
     // Without that row the same header imports.
-    run = Import(header, "--names IDH_OPEN,IDH_SAVE,IDH_NEG");
+    run = Import(header, "--names IDH_OPEN,IDH_SAVE,IDH_NEG,IDH_PAREN");
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(Topics(), "Topic1=1 IDH_OPEN=16 IDH_SAVE=17 IDH_NEG=-3 ");
+    EXPECT_EQ(Topics(), "Topic1=1 IDH_OPEN=16 IDH_SAVE=17 IDH_NEG=-3 IDH_PAREN=20 ");
 }
 
 TEST_F(ImportHeaderVerb, BadInputAndUsage) {

@@ -50,6 +50,25 @@ TEST_F(ImportRtfVerb, ImportsAtTheStartOfTheChosenTopic) {
     EXPECT_EQ(data.Topics.Items(1).Chars[0].FontName, 1); // plain text: the default font
 }
 
+TEST_F(ImportRtfVerb, FieldResultsCodePagesAndUnicode) {
+    struct TCase {
+        std::string Fixture;
+        std::string Codes;
+    };
+    const TCase cases[] = {
+        {"rtf/field_results.rtf", "See the site now.|Intro\t1|Body\t2|old"},
+        {"rtf/code_pages.rtf", "??????|caf\xE9 ?|old"},
+        {"rtf/unicode.rtf", "smile ? ? \xB5|old"},
+    };
+    for (const TCase& c : cases) {
+        MakeTwoTopics("p.qel");
+        TRun run = Run("import-rtf '" + File("p.qel") + "' '" + Fixture(c.Fixture) +
+                       "' --topic 2 -o '" + File("out.qel") + "'");
+        ASSERT_EQ(run.Exit, 0) << c.Fixture << ": " << run.Err;
+        EXPECT_EQ(Codes(Read("out.qel").Topics.Items(1)), c.Codes) << c.Fixture;
+    }
+}
+
 TEST_F(ImportRtfVerb, BadInputAndUsage) {
     MakeTwoTopics("p.qel");
     const std::string project = "'" + File("p.qel") + "' ";

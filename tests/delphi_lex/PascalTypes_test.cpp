@@ -21,6 +21,8 @@ const TTypeCase kTypeCases[] = {
     {"inline set", "type TDigits = set of 0..9;", "\tTDigits = set of 0..9\n"},
     {"subrange", "type TSmall = -1..High(Byte);", "\tTSmall = -1..High(Byte)\n"},
     {"pointer", "type PFoo = ^TFoo;", "\tPFoo = ^TFoo\n"},
+    {"pointer to untyped file", "type FILEptr = ^file; PText = ^Text; PStr = ^String;",
+     "\tFILEptr = ^file\n\tPText = ^Text\n\tPStr = ^string\n"},
     {"array", "type TArr = packed Array [0..3, 1..2] of record A: Integer end;",
      "\tTArr = packed array[0..3, 1..2] of record\n"},
     {"dynamic array", "type TNames = array of String;", "\tTNames = array of string\n"},

@@ -35,12 +35,12 @@ void GenerateDelphiTopics(THelpEditor& editor, TStaticEditor& regions, const TDe
 
 TDelphiTopicGenerator::TDelphiTopicGenerator(THelpEditor& editor, TStaticEditor& regions,
                                              const TDeclTree& tree)
-    : FMain(editor), FRegions(regions), FTree(tree),
+    : FMain(editor), FRegions(regions), FTree(tree), FContexts(tree),
       FStyles(TDelphiStyles::FromSession(editor.Session())) {
     if (!tree.Empty()) {
         // "Buttons unit" gives "Buttons " (with its blank).
         FUnitName = std::string(delphitext::Through(tree.Text(0), ' '));
-        FRootContext = NodeContext(tree, 0);
+        FRootContext = FContexts.Of(0);
     }
 }
 
@@ -71,7 +71,7 @@ void TDelphiTopicGenerator::GotoTopicInBoth(int32_t topic) {
 }
 
 bool TDelphiTopicGenerator::GotoNodeTopic(size_t node) {
-    int32_t topic = FMain.FindTopic(NodeContext(FTree, node));
+    int32_t topic = FMain.FindTopic(FContexts.Of(node));
     // Every node the passes visit owns a topic; should one be missing, its
     // content must not land in whatever topic happens to be shown.
     if (topic < 0) return false;
@@ -82,7 +82,7 @@ bool TDelphiTopicGenerator::GotoNodeTopic(size_t node) {
 std::vector<size_t> TDelphiTopicGenerator::ClassNodes() const {
     std::vector<size_t> classes;
     for (size_t i = 0; i < FTree.Count(); ++i)
-        if (FTree.Level(i) == 1 && delphitext::Contains(NodeContext(FTree, i), "_Component"))
+        if (FTree.Level(i) == 1 && delphitext::Contains(FContexts.Of(i), "_Component"))
             classes.push_back(i);
     return classes;
 }

@@ -10,9 +10,9 @@ void TDelphiTopicGenerator::WriteClass(size_t node) {
     FRows = {};
     TClassInfo c;
     c.Node = node;
-    c.Context = NodeContext(FTree, node);
+    c.Context = FContexts.Of(node);
     // "TFoo" for TFoo_Component.
-    c.Name = std::string(delphitext::Before(c.Context, '_'));
+    c.Name = std::string(delphitext::Before(NodeContext(FTree, node), '_'));
     if (GotoNodeTopic(node)) WriteClassTopic(c);
     WritePropertyTopics(c, 0);
     WritePropertyTopics(c, 1);

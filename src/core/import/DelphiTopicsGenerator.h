@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "import/DeclTree.h"
+#include "import/DeclTreeContexts.h"
 #include "import/DelphiTopicsText.h"
 
 namespace taldrin {
@@ -74,7 +75,7 @@ class TDelphiTopicGenerator {
     struct TClassInfo {
         size_t Node = 0;
         std::string Context; // TFoo_Component
-        std::string Name;    // TFoo
+        std::string Name;    // TFoo, as declared
     };
     // The list row counters of the class currently written.
     struct TRowCounters {
@@ -105,6 +106,7 @@ class TDelphiTopicGenerator {
     THelpEditor& FMain;
     TStaticEditor& FRegions;
     const TDeclTree& FTree;
+    TDeclTreeContexts FContexts; // the context of every node's topic
     TDelphiStyles FStyles;
     std::string FUnitName;
     std::string FRootContext;

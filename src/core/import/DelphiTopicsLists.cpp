@@ -44,9 +44,9 @@ void TDelphiTopicGenerator::MakeListTopics() {
     };
     for (size_t node : ClassNodes()) {
         TClassMembers members = CollectClassMembers(FTree, node);
-        std::string context = NodeContext(FTree, node);
+        const std::string& context = FContexts.Of(node);
         // "TFoo_" for TFoo_Component: the keyword keeps the underscore.
-        std::string prefix(delphitext::Through(context, '_'));
+        std::string prefix(delphitext::Through(NodeContext(FTree, node), '_'));
         const TList lists[] = {
             {&members.Properties, "Properties", "_Properties", " properties"},
             {&members.Events, "Events", "_Events", " events"},

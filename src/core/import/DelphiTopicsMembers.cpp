@@ -33,7 +33,7 @@ void TDelphiTopicGenerator::WriteAppliesTo(const TClassInfo& c) {
 
 void TDelphiTopicGenerator::WritePropertyTopics(const TClassInfo& c, int section) {
     for (size_t member : SectionMembers(FTree, c.Node, section)) {
-        std::string context = NodeContext(FTree, member);
+        const std::string& context = FContexts.Of(member);
         if (!delphitext::Contains(context, "_Property")) continue;
         if (!GotoNodeTopic(member)) continue;
         const std::string& text = FTree.Text(member);
@@ -58,7 +58,7 @@ void TDelphiTopicGenerator::WritePropertyTopics(const TClassInfo& c, int section
 
 void TDelphiTopicGenerator::WriteMethodTopics(const TClassInfo& c) {
     for (size_t member : SectionMembers(FTree, c.Node, 0)) {
-        std::string context = NodeContext(FTree, member);
+        const std::string& context = FContexts.Of(member);
         if (!delphitext::Contains(context, "_Method")) continue;
         if (!GotoNodeTopic(member)) continue;
         std::string key = NodeKey(FTree, member);
@@ -75,7 +75,7 @@ void TDelphiTopicGenerator::WriteMethodTopics(const TClassInfo& c) {
 
 void TDelphiTopicGenerator::WriteEventTopics(const TClassInfo& c) {
     for (size_t member : SectionMembers(FTree, c.Node, 1)) {
-        std::string context = NodeContext(FTree, member);
+        const std::string& context = FContexts.Of(member);
         if (!delphitext::Contains(context, "_Event")) continue;
         if (!GotoNodeTopic(member)) continue;
         const std::string& text = FTree.Text(member);
@@ -89,7 +89,8 @@ void TDelphiTopicGenerator::WriteEventTopics(const TClassInfo& c) {
         AddText(FMain, name + " : ", FStyles.Plain);
         AddText(FMain, type, FStyles.Plain);
         // Only a type of this unit has a topic to link to.
-        if (FMain.FindTopic(type + "_Type") >= 0) MakeJump(FMain, jkJumpLink, type + "_Type");
+        std::string typeContext = FContexts.ForNodeContext(type + "_Type");
+        if (FMain.FindTopic(typeContext) >= 0) MakeJump(FMain, jkJumpLink, typeContext);
         AddText(FMain, "\r\r", FStyles.Plain);
         AddText(FMain, "Description", FStyles.Section);
         AddText(FMain, "\r", FStyles.Plain);

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "import/DeclTreeContexts.h"
 #include "import/DeclTreeKeys.h"
 #include "util/Errors.h"
 
@@ -19,12 +20,13 @@ void DropDeclNodes(TDeclTree& tree, const std::vector<std::string>& contexts) {
     nodeContexts.reserve(tree.Count());
     for (size_t node = 0; node < tree.Count(); ++node)
         nodeContexts.push_back(NodeContext(tree, node));
+    const TDeclTreeContexts generated(tree);
 
     std::set<size_t> doomed;
     for (const std::string& context : contexts) {
         bool found = false;
         for (size_t node = 0; node < tree.Count(); ++node) {
-            if (nodeContexts[node] != context) continue;
+            if (nodeContexts[node] != context && generated.Of(node) != context) continue;
             if (tree.Level(node) == 0)
                 throw EQelError("The unit itself (" + context + ") cannot be left out");
             doomed.insert(node);

@@ -47,9 +47,11 @@ std::string QuotedCommaText(const std::vector<std::string>& items) {
 }
 
 void TDelphiTopicGenerator::SetupTopic(size_t node) {
+    // Title and keywords read the node's own context, whatever characters it
+    // holds; only the context itself must suit the help compiler.
     std::string context = NodeContext(FTree, node);
     TTopicItem& topic = FMain.CurrentTopic();
-    topic.SetContext(context);
+    topic.SetContext(FContexts.Of(node));
     topic.Title = context;
     topic.NonScroll = true;
     topic.Macros.clear();

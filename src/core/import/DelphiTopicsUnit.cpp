@@ -29,7 +29,7 @@ void TDelphiTopicGenerator::WriteUnitTopic() {
             const std::string& text = FTree.Text(node);
             if (IsListedComponent(text) != components) continue;
             AddText(FMain, std::string(delphitext::Before(text, ' ')) + "\r", FStyles.List);
-            MakeJump(FMain, jkJumpLink, NodeContext(FTree, node));
+            MakeJump(FMain, jkJumpLink, FContexts.Of(node));
         }
     };
     listEntries(true);

@@ -20,6 +20,8 @@ constexpr std::array Keywords = {
     TEntry{"aftnsep", {SkipGroup}},
     TEntry{"aftnsepc", {SkipGroup}},
     TEntry{"annotation", {SkipGroup}},
+    TEntry{"ansi", {DocumentCharset, 0}},
+    TEntry{"ansicpg", {AnsiCodePage}},
     TEntry{"atnauthor", {SkipGroup}},
     TEntry{"atndate", {SkipGroup}},
     TEntry{"atnid", {SkipGroup}},
@@ -31,6 +33,7 @@ constexpr std::array Keywords = {
     TEntry{"cell", {Character, '\t'}},
     TEntry{"cf", {ForeColor}},
     TEntry{"colortbl", {ColorTable}},
+    TEntry{"cpg", {FontCodePage}},
     TEntry{"datastore", {SkipGroup}},
     TEntry{"deff", {DefaultFont}},
     TEntry{"docvar", {SkipGroup}},
@@ -39,8 +42,10 @@ constexpr std::array Keywords = {
     TEntry{"endash", {Character, 0x96}},
     TEntry{"enspace", {Character, ' '}},
     TEntry{"f", {Font}},
+    TEntry{"fcharset", {FontCharset}},
     TEntry{"filetbl", {SkipGroup}},
     TEntry{"fldinst", {SkipGroup}},
+    TEntry{"fldrslt", {FieldResult}},
     TEntry{"fonttbl", {FontTable}},
     TEntry{"footer", {SkipGroup}},
     TEntry{"footerf", {SkipGroup}},
@@ -64,6 +69,7 @@ constexpr std::array Keywords = {
     TEntry{"listoverridetable", {SkipGroup}},
     TEntry{"listtable", {SkipGroup}},
     TEntry{"lquote", {Character, 0x91}},
+    TEntry{"mac", {DocumentCharset, 1}},
     TEntry{"nestcell", {Character, '\t'}},
     TEntry{"nestrow", {Paragraph}},
     TEntry{"nonesttables", {SkipGroup}},
@@ -71,6 +77,8 @@ constexpr std::array Keywords = {
     TEntry{"object", {Object}},
     TEntry{"page", {Paragraph}},
     TEntry{"par", {Paragraph}},
+    TEntry{"pc", {DocumentCharset, 2}},
+    TEntry{"pca", {DocumentCharset, 3}},
     TEntry{"pict", {SkipGroup}},
     TEntry{"plain", {Plain}},
     TEntry{"pn", {SkipGroup}},
@@ -135,6 +143,25 @@ TRtfKeyword LookupRtfKeyword(std::string_view name) {
                                [](const TEntry& e, std::string_view n) { return e.Name < n; });
     if (it != Keywords.end() && it->Name == name) return it->Keyword;
     return {};
+}
+
+bool IsRtfDestination(TRtfAction action) {
+    switch (action) {
+    case SkipGroup:
+    case FontTable:
+    case ColorTable:
+    case Object:
+    case Result:
+    case FieldResult:
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint16_t RtfCharsetCodePage(uint8_t value) {
+    constexpr uint16_t pages[] = {1252, 10000, 437, 850}; // \ansi, \mac, \pc, \pca
+    return value < std::size(pages) ? pages[value] : 1252;
 }
 
 } // namespace taldrin

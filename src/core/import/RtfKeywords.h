@@ -9,11 +9,12 @@ namespace taldrin {
 enum class TRtfAction : uint8_t {
     Ignore,
     // Destinations.
-    SkipGroup,  // a group whose content never reaches the text
-    FontTable,  // \fonttbl
-    ColorTable, // \colortbl
-    Object,     // \object: skipped, all but its \result
-    Result,     // \result
+    SkipGroup,   // a group whose content never reaches the text
+    FontTable,   // \fonttbl
+    ColorTable,  // \colortbl
+    Object,      // \object: skipped, all but its \result
+    Result,      // \result
+    FieldResult, // \fldrslt: the text a field shows
     // Character formatting.
     Plain,         // \plain
     Font,          // \fN
@@ -28,6 +29,11 @@ enum class TRtfAction : uint8_t {
     DefaultFont,   // \deffN
     UnicodeSkip,   // \ucN: fallback characters after each \uN
     Unicode,       // \uN
+    // Character sets.
+    AnsiCodePage,    // \ansicpgN: the document's code page
+    DocumentCharset, // \ansi, \mac, \pc, \pca: Value picks the code page (RtfCharsetCodePage)
+    FontCharset,     // \fcharsetN in a font table entry
+    FontCodePage,    // \cpgN in a font table entry
     // Colour table entries.
     Red,
     Green,
@@ -44,5 +50,11 @@ struct TRtfKeyword {
 };
 
 TRtfKeyword LookupRtfKeyword(std::string_view name);
+
+// True for the actions of destination words (those that may follow \*).
+bool IsRtfDestination(TRtfAction action);
+
+// The code page of a DocumentCharset keyword's value.
+uint16_t RtfCharsetCodePage(uint8_t value);
 
 } // namespace taldrin

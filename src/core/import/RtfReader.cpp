@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/RtfCodePages.h"
 #include "import/RtfKeywords.h"
 #include "import/RtfTextBuilder.h"
 #include "import/RtfTokenizer.h"
@@ -28,6 +29,9 @@ struct TGroupState {
     bool Hidden = false;
     uint8_t UnicodeSkip = 1; // \uc: fallback characters after each \u
     TDestination Destination = TDestination::Text;
+    // After \*: the next control word names a destination, which is read
+    // when this reader knows it and skipped otherwise.
+    bool StarPending = false;
 };
 
 class TRtfReader {
@@ -43,6 +47,9 @@ class TRtfReader {
     void TextWord(TRtfKeyword keyword, const TRtfToken& token);
     void ControlSymbol(uint8_t symbol);
     void Character(uint8_t c);
+    // A byte of the document's text (plain or \'hh), in its code page.
+    void DocumentByte(uint8_t c);
+    uint16_t CurrentCodePage() const;
     void TextRun(std::string_view text);
     void UnicodeCharacter(int32_t param);
     void Paragraph();
@@ -59,14 +66,23 @@ class TRtfReader {
     size_t FExcessDepth = 0; // groups opened beyond MaxRtfGroupDepth
     bool FDone = false;
     int32_t FPendingFallback = 0;
+    // A \u high surrogate has given its "?"; the low half that follows adds none.
+    bool FAfterHighSurrogate = false;
+
+    uint16_t FDocumentCodePage = CodePageAnsi;
+    TCodePageDecoder FDecoder;
 
     int32_t FDefaultFont = 0;
     std::unordered_map<int32_t, int32_t> FFonts; // font number -> face index
-    std::vector<std::optional<TColor>> FColors;  // nothing = the automatic colour
+    // Font number -> the code page its \fcharset or \cpg declares.
+    std::unordered_map<int32_t, uint16_t> FFontCodePages;
+    std::vector<std::optional<TColor>> FColors; // nothing = the automatic colour
 
     // The font table entry being read.
     int32_t FEntryNumber = 0;
     std::string FEntryName;
+    std::optional<uint16_t> FEntryCharsetPage; // from \fcharset
+    std::optional<uint16_t> FEntryCpg;         // from \cpg, which wins
     // The colour table entry being read.
     int32_t FRed = 0, FGreen = 0, FBlue = 0;
     bool FColorGiven = false;
@@ -82,6 +98,17 @@ TRtfText TRtfReader::Read() {
     TRtfToken token;
     while (!FDone && FTokens.Next(token)) {
         if (FPendingFallback > 0 && SkipFallback(token)) continue;
+        const bool unicodeWord = token.Kind == TRtfTokenKind::ControlWord && token.Name == "u";
+        if (!unicodeWord) FAfterHighSurrogate = false;
+        // The halves of a double-byte character come in plain or \'hh bytes,
+        // one after the other; anything else in between orphans the first.
+        if (token.Kind != TRtfTokenKind::HexChar && token.Kind != TRtfTokenKind::Text)
+            FDecoder.Reset();
+        // \* followed by anything but a control word names no destination.
+        if (State().StarPending && token.Kind != TRtfTokenKind::ControlWord) {
+            State().StarPending = false;
+            State().Destination = TDestination::Skip;
+        }
         switch (token.Kind) {
         case TRtfTokenKind::GroupStart:
             OpenGroup();
@@ -96,7 +123,7 @@ TRtfText TRtfReader::Read() {
             ControlSymbol(token.Symbol);
             break;
         case TRtfTokenKind::HexChar:
-            Character(token.Symbol);
+            DocumentByte(token.Symbol);
             break;
         case TRtfTokenKind::Binary:
             break; // data of a picture or object, never text
@@ -157,6 +184,13 @@ void TRtfReader::ControlWord(const TRtfToken& token) {
     TGroupState& state = State();
     if (state.Destination == TDestination::Skip) return;
     const TRtfKeyword keyword = LookupRtfKeyword(token.Name);
+    if (state.StarPending) {
+        state.StarPending = false;
+        if (!IsRtfDestination(keyword.Action)) {
+            state.Destination = TDestination::Skip;
+            return;
+        }
+    }
     switch (keyword.Action) {
     case TRtfAction::SkipGroup:
         state.Destination = TDestination::Skip;
@@ -176,6 +210,15 @@ void TRtfReader::ControlWord(const TRtfToken& token) {
     case TRtfAction::Result:
         if (state.Destination == TDestination::Object) state.Destination = TDestination::Text;
         return;
+    case TRtfAction::FieldResult:
+        return; // its text is the document's, like that of the field around it
+    case TRtfAction::AnsiCodePage:
+        if (token.HasParam && token.Param > 0 && token.Param <= 0xFFFF)
+            FDocumentCodePage = static_cast<uint16_t>(token.Param);
+        return;
+    case TRtfAction::DocumentCharset:
+        FDocumentCodePage = RtfCharsetCodePage(keyword.Value);
+        return;
     case TRtfAction::Unicode:
         UnicodeCharacter(token.Param);
         return;
@@ -193,6 +236,11 @@ void TRtfReader::ControlWord(const TRtfToken& token) {
         if (keyword.Action == TRtfAction::Font) {
             CommitFont();
             FEntryNumber = token.Param;
+        } else if (keyword.Action == TRtfAction::FontCharset) {
+            FEntryCharsetPage = CodePageOfCharset(token.Param);
+        } else if (keyword.Action == TRtfAction::FontCodePage) {
+            if (token.Param > 0 && token.Param <= 0xFFFF)
+                FEntryCpg = static_cast<uint16_t>(token.Param);
         }
         break;
     case TDestination::ColorTable: {
@@ -278,8 +326,8 @@ void TRtfReader::TextWord(TRtfKeyword keyword, const TRtfToken& token) {
 
 void TRtfReader::ControlSymbol(uint8_t symbol) {
     switch (symbol) {
-    case '*': // a destination this reader need not know
-        State().Destination = TDestination::Skip;
+    case '*': // the control word after it decides
+        if (State().Destination != TDestination::Skip) State().StarPending = true;
         break;
     case '\\':
     case '{':
@@ -325,10 +373,34 @@ void TRtfReader::Character(uint8_t c) {
     }
 }
 
+void TRtfReader::DocumentByte(uint8_t c) {
+    // A face name is converted as a whole when its entry ends, with the
+    // entry's own code page.
+    if (State().Destination != TDestination::Text)
+        Character(c);
+    else if (auto byte = FDecoder.Decode(CurrentCodePage(), c))
+        Character(*byte);
+}
+
+// The code page of the text: the current font's, else the document's.
+uint16_t TRtfReader::CurrentCodePage() const {
+    const TGroupState& state = FStack.back();
+    const int32_t number = state.FontNumber >= 0 ? state.FontNumber : FDefaultFont;
+    auto page = FFontCodePages.find(number);
+    return page == FFontCodePages.end() ? FDocumentCodePage : page->second;
+}
+
 void TRtfReader::TextRun(std::string_view text) {
     TGroupState& state = State();
     if (state.Destination == TDestination::Text) {
-        if (!state.Hidden) FOut.AppendText(text, CurrentFormat());
+        const uint16_t codePage = CurrentCodePage();
+        const bool bytesStand = codePage == CodePageAnsi || codePage == CodePageSymbol;
+        if (bytesStand && !FDecoder.TrailPending()) {
+            if (!state.Hidden) FOut.AppendText(text, CurrentFormat());
+            return;
+        }
+        for (char c : text)
+            DocumentByte(static_cast<uint8_t>(c));
         return;
     }
     if (state.Destination != TDestination::FontTable &&
@@ -344,6 +416,22 @@ void TRtfReader::UnicodeCharacter(int32_t param) {
     TGroupState& state = State();
     // Writers give characters above 32767 as negative numbers.
     const char32_t codePoint = static_cast<char32_t>(param < 0 ? param + 65536 : param);
+    const bool highSurrogate = codePoint >= 0xD800 && codePoint <= 0xDBFF;
+    const bool lowSurrogate = codePoint >= 0xDC00 && codePoint <= 0xDFFF;
+    if (lowSurrogate && FAfterHighSurrogate) {
+        // The second half of a character whose "?" the first half gave.
+        FAfterHighSurrogate = false;
+        FPendingFallback = state.UnicodeSkip;
+        return;
+    }
+    if (highSurrogate) {
+        // A character beyond the 16-bit range: cp1252 has none of them, and
+        // the pair's two fallbacks must not make two characters of one.
+        Character('?');
+        FPendingFallback = state.UnicodeSkip;
+        FAfterHighSurrogate = true;
+        return;
+    }
     if (auto byte = UnicodeToCp1252(codePoint)) {
         Character(*byte);
         FPendingFallback = state.UnicodeSkip;
@@ -353,11 +441,19 @@ void TRtfReader::UnicodeCharacter(int32_t param) {
 }
 
 void TRtfReader::CommitFont() {
+    const std::optional<uint16_t> codePage = FEntryCpg ? FEntryCpg : FEntryCharsetPage;
     if (!FEntryName.empty()) {
-        FFonts[FEntryNumber] = FOut.AddFace(FEntryName);
+        FFonts[FEntryNumber] =
+            FOut.AddFace(CodePageToCp1252(codePage.value_or(FDocumentCodePage), FEntryName));
+        if (codePage)
+            FFontCodePages[FEntryNumber] = *codePage;
+        else
+            FFontCodePages.erase(FEntryNumber); // a font number defined again
         FFormatValid = false;
     }
     FEntryName.clear();
+    FEntryCharsetPage.reset();
+    FEntryCpg.reset();
 }
 
 void TRtfReader::CommitColor() {

@@ -76,6 +76,17 @@ TEST(DelphiTopicsPrune, DropByContext) {
     }
 }
 
+TEST(DelphiTopicsPrune, DropByTheContextOfTheGeneratedTopic) {
+    const char* const tree = "U unit\n\tTFoo = class\n\t\tPublic\n"
+                             "\t\t\tfunction Count: Integer\n\t\t\tfunction Size: Integer\n";
+    const char* const left = "U unit\n\tTFoo = class\n\t\tPublic\n\t\t\tfunction Size: Integer\n";
+    for (const char* context : {"TFoo_Count:_Integer_Method", "TFoo_Count__Integer_Method"}) {
+        TDeclTree t = Load(tree);
+        DropDeclNodes(t, {context});
+        EXPECT_EQ(Dump(t), left) << context;
+    }
+}
+
 TEST(DelphiTopicsPrune, UnknownContextsAndTheRootAreRefused) {
     struct {
         std::vector<std::string> Contexts;

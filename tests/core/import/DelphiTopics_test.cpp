@@ -308,6 +308,37 @@ TEST_F(DelphiTopics, OverloadsShareTheFirstTopic) {
               "[S:Methods|][~TFoo_Draw_Method:Draw][P:   ][~TFoo_Draw_Method:Draw][P:   ]");
 }
 
+TEST_F(DelphiTopics, ContextsHoldLettersDigitsUnderscoresAndDotsOnly) {
+    Generate("U unit\n\tTEv<T> = procedure(Sender: TObject) of object\n"
+             "\tTLookupList = class(TX)\n\t\tPublic\n"
+             "\t\t\tfunction Create: TLookupList\n\t\t\tprocedure Create__TLookupList\n"
+             "\t\t\tfunction Count: Integer\n\t\t\tfunction Count: Integer\n"
+             "\t\tPublish\n\t\t\tOnX: TEv<T>\n\tTFooStyle = (a, b)\n");
+    // Cleaning makes the first two members one context: the later one is
+    // numbered. The two Count overloads share theirs, as overloads do.
+    EXPECT_EQ(Contexts(), "Topic1 U_unit TEv_T__Type TLookupList_Component "
+                          "TLookupList_Create__TLookupList_Method "
+                          "TLookupList_Create__TLookupList_Method_2 "
+                          "TLookupList_Count__Integer_Method TLookupList_Count__Integer_Method "
+                          "TLookupList_OnX_Event TFooStyle_Type TLookupList_Component_Events "
+                          "TLookupList_Component_Methods ");
+    EXPECT_EQ(Topic("TLookupList_Create__TLookupList_Method").Title,
+              "TLookupList_Create:_TLookupList_Method");
+    EXPECT_EQ(Topic("TEv_T__Type").Title, "TEv<T>_Type");
+    // Jumps, list entries and the event's type link use the same contexts.
+    EXPECT_EQ(Main("TLookupList_Component_Methods"),
+              "[S:Methods|][~TLookupList_Create__TLookupList_Method:Create:][P:   ]"
+              "[~TLookupList_Create__TLookupList_Method_2:Create__TLookupList][P:   ]"
+              "[~TLookupList_Count__Integer_Method:Count:][P:   ]"
+              "[~TLookupList_Count__Integer_Method:Count:][P:|]");
+    EXPECT_EQ(Main("TLookupList_OnX_Event"),
+              "[S:Applies to][P:|][>TLookupList_Component:TLookupList][P: component||]"
+              "[S:Declaration][P:|][S:property ][P:OnX : ][>TEv_T__Type:TEv<T>][P:||]"
+              "[S:Description][P:|]");
+    EXPECT_NE(Main("U_unit").find("[S:Types|][>TEv_T__Type:TEv<T>][L:|]"), std::string::npos)
+        << Main("U_unit");
+}
+
 TEST_F(DelphiTopics, AnEmptySectionAtTheEndLeavesAnEmptyTopic) {
     Generate("U unit\n\tTFoo = class(TX)\n\t\tPublic\n\t\t\tprocedure Go\n\t\tPublish\n");
     EXPECT_EQ(Contexts(),

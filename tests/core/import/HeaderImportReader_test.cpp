@@ -24,10 +24,17 @@ TEST(HeaderImportReader, DefineLines) {
         {"#define IDH_F (100)", TDefineRow{"IDH_F", "(100)"}}, // checked only at OK
         {"#define IDH_G 5\x1A", TDefineRow{"IDH_G", "5"}},     // control characters trimmed
         {"#define IDH_H 1//c", TDefineRow{"IDH_H", "1"}},
-        // Not a define line as the import reads it.
-        {" #define X 1", std::nullopt},
-        {"# define X 1", std::nullopt},
-        {"#define\tX 1", std::nullopt},
+        {"#define IDH_I 10/* the contents */", TDefineRow{"IDH_I", "10"}},
+        {"#define IDH_J /* none */", std::nullopt},
+        // Tabs and blanks around the "#", as preprocessors read them.
+        {"#define\tEPERM\t1", TDefineRow{"EPERM", "1"}},
+        {" #define X 1", TDefineRow{"X", "1"}},
+        {"\t# define X 1", TDefineRow{"X", "1"}},
+        {"#\tdefine\t\tX\t\t 2", TDefineRow{"X", "2"}},
+        // Not a define line.
+        {"#undef X 1", std::nullopt},
+        {"#definex 1", std::nullopt},
+        {"x #define X 1", std::nullopt},
         {"#DEFINE X 1", std::nullopt},
         {"#defineX 1", std::nullopt},
         {"/* #define X 1 */", std::nullopt},
@@ -75,12 +82,31 @@ TEST(HeaderImportReader, MapNumbers) {
         {"0", 0},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
+        // Integer constants as C compilers read them.
+        {"0X1F", 31},
+        {"0X1f", 31},
+        {"1U", 1},
+        {"10UL", 10},
+        {"10ul", 10},
+        {"7lu", 7},
+        {"7LLU", 7},
+        {"7ull", 7},
+        {"0x10L", 16},
+        {"0xFFFFFFFFu", -1},
+        {"(5)", 5},
+        {"(-1)", -1},
+        {"(0x10U)", 16},
+        {"010", 10}, // leading zeros stay decimal
+        {"-5L", -5},
     };
     for (const auto& [text, value] : valid)
         EXPECT_EQ(MapNumberToInt(text), value) << text;
 
-    const std::string invalid[] = {"(100)", "0X10", "12abc",      "",    "0x",
-                                   "-0x10", "0x-5", "2147483648", "1.5", "0x1G"};
+    const std::string invalid[] = {"12abc", "",       "0x",    "-0x10",      "0x-5",  "2147483648",
+                                   "1.5",   "0x1G",   "(5",    "5)",         "((5))", "()",
+                                   "(A+1)", "(IDH_A", "1+1",   "u",          "1uu",   "1lL",
+                                   "1Ll",   "1lul",   "1uLl",  "$1FU",       "0xu",   "( 5 )",
+                                   "-u",    "10UL)",  "0b101", "2147483648U"};
     for (const std::string& text : invalid) {
         try {
             MapNumberToInt(text);

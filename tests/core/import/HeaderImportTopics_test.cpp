@@ -117,13 +117,13 @@ TEST_F(HeaderImportTopics, ExistingContextNames) {
 }
 
 TEST_F(HeaderImportTopics, ABadNumberStopsTheImportAndKeepsEarlierTopics) {
-    Choose("#define A 1\n#define B (100)\n#define C 3\n");
+    Choose("#define A 1\n#define B (100+1)\n#define C 3\n");
     int refreshes = View.Refreshes;
     try {
         Dialog.OKBtnClick(Editor);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'(100)' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "'(100+1)' is not a valid integer value");
     }
     EXPECT_EQ(Topics(), "Topic1=1 A=1 ");
     EXPECT_EQ(Regions.Topics.Count(), 2);
@@ -131,11 +131,10 @@ TEST_F(HeaderImportTopics, ABadNumberStopsTheImportAndKeepsEarlierTopics) {
     EXPECT_EQ(View.TopicBox, (std::vector<std::string>{"Topic1", "A"}));
 }
 
-TEST_F(HeaderImportTopics, ACapitalXIsNoHexadecimalNumber) {
-    Choose("#define A 0X10\n");
-    Dialog.CheckBox1 = true;
-    EXPECT_THROW(Dialog.OKBtnClick(Editor), EConvertError);
-    EXPECT_EQ(Topics(), "Topic1=1 ");
+TEST_F(HeaderImportTopics, IntegerConstantsAsCompilersWriteThem) {
+    Choose("#define A 0X10\n#define\tB\t(5)\n#define C 10UL\n#define D 010\n");
+    Dialog.OKBtnClick(Editor);
+    EXPECT_EQ(Topics(), "Topic1=1 A=16 B=5 C=10 D=10 ");
 }
 
 TEST_F(HeaderImportTopics, NoRowsMakeNoTopics) {

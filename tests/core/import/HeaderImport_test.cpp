@@ -44,10 +44,12 @@ TEST(HeaderImport, LoadFillsTheSourceListAndSetsButtons) {
 TEST(HeaderImport, LoadsAHeaderFile) {
     THeaderImport d;
     d.LoadDefines(TALDRIN_FIXTURES "/headers/helpids.h");
-    EXPECT_EQ(Captions(d.SrcListView), "IDH_CONTENTS IDH_OPEN IDH_SAVE IDH_BAD IDH_NEG ");
+    EXPECT_EQ(Captions(d.SrcListView), "IDH_CONTENTS IDH_OPEN IDH_SAVE IDH_INDENTED IDH_BAD "
+                                       "IDH_NEG IDH_TAB IDH_PAREN IDH_SUFFIX ");
     EXPECT_EQ(d.SrcListView.Items[1].Row.MapNumber, "0x0010");
     EXPECT_EQ(d.SrcListView.Items[2].Row.MapNumber, "0x11");
-    EXPECT_EQ(d.SrcListView.Items[4].Row.MapNumber, "-3");
+    EXPECT_EQ(d.SrcListView.Items[4].Row.MapNumber, "(IDH_OPEN");
+    EXPECT_EQ(d.SrcListView.Items[5].Row.MapNumber, "-3");
 }
 
 TEST(HeaderImport, AFileThatCannotBeReadIsNamedAndChangesNothing) {

@@ -105,6 +105,27 @@ TEST(RtfReaderText, SkippedDestinations) {
         Check(c);
 }
 
+TEST(RtfReaderText, StarredDestinationsTheReaderKnows) {
+    const TCase cases[] = {
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 See {\\field{\\*\\fldinst HYPERLINK "
+         "\"http://x.org\"}{\\*\\fldrslt the site}} now.\\par}",
+         "See the site now.|"},
+        {"{\\rtf1 a{\\*\\fldrslt b}c}", "abc|"},
+        // A table of contents: every entry is the result of a field.
+        {"{\\rtf1 {\\field{\\*\\fldinst TOC \\\\o}{\\*\\fldrslt {\\b Intro\\tab 1}\\par "
+         "{\\field{\\*\\fldinst PAGEREF x}{\\*\\fldrslt {Body}\\tab 2}}\\par}}}",
+         "Intro\t1|Body\t2|"},
+        {"{\\rtf1 {\\object{\\*\\objdata 0102}{\\*\\result shown}}}", "shown|"},
+        {"{\\rtf1 a{\\*\\bkmkstart x}b{\\*\\fonttbl{\\f0 Arial;}}c}", "abc|"},
+        // Unknown starred groups, and stars that name nothing, are skipped.
+        {"{\\rtf1 a{\\*\\unknown x}{\\*\\b y}{\\* z}{\\*{w}}{\\*\\'41}b}", "ab|"},
+        {"{\\rtf1 {\\*\\unknown {\\*\\fldrslt no}}y}", "y|"},
+        {"{\\rtf1 {\\*\\fldinst {\\*\\fldrslt no}}y}", "y|"},
+    };
+    for (const TCase& c : cases)
+        Check(c);
+}
+
 TEST(RtfReaderText, TableCellsAndRows) {
     const TCase cases[] = {
         {"{\\rtf1 \\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row c}", "a\tb\t|c|"},
