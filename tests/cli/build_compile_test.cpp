@@ -1,4 +1,5 @@
-// taldrin-build compile (with a stand-in HCRTF.EXE first on the search path)
+// taldrin-build compile: the outside compiler (a stand-in HCRTF.EXE first on
+// the search path, chosen with --compiler) and the built-in one
 // and taldrin-build contents.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class BuildCompile : public ::testing::Test {
 };
 
 TEST_F(BuildCompile, PrintsTheLogAndRemovesTheFiles) {
-    TRun run = S.Run({"compile", S.Path("Small.qel")}, S.Path("bin"));
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"}, S.Path("bin"));
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "Microsoft (R) Help Compiler\nSmall.RTF:       found\n       5 Topics\n\n");
     EXPECT_EQ(run.Err, "");
@@ -48,7 +49,7 @@ TEST_F(BuildCompile, PrintsTheLogAndRemovesTheFiles) {
 
 TEST_F(BuildCompile, CompilerFailure) {
     WriteFile(S.Dir / "exitcode", "3");
-    TRun run = S.Run({"compile", S.Path("Small.qel")}, S.Path("bin"));
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"}, S.Path("bin"));
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, S.Path("Small.qel") + ": the help compiler ended with exit code 3\n");
     EXPECT_EQ(run.Out.substr(0, 28), "Microsoft (R) Help Compiler\n");
@@ -56,7 +57,7 @@ TEST_F(BuildCompile, CompilerFailure) {
 
 TEST_F(BuildCompile, CompilerNotFound) {
     // The test's own search path holds no HCRTF.EXE; the one in bin/ is not on it.
-    TRun run = S.Run({"compile", S.Path("Small.qel")});
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "ERROR - Could not find HCRTF.EXE Help Compiler. [2]\n");
     EXPECT_EQ(run.Err, "Could not find Help Compiler[2]\n");

@@ -32,6 +32,7 @@ struct THotspot {
     int32_t Window = -1; // window number for jumps into a window, -1 none
     std::string File;    // other help file
     std::string Macro;   // macro text
+    int32_t Hash = 0;    // context hash as a help file holds it (read back)
     bool operator==(const THotspot&) const = default;
 };
 
@@ -47,6 +48,8 @@ enum class TItemKind : uint8_t {
 };
 
 struct TItem {
+    TItem(TItemKind kind = TItemKind::Text, std::string text = {})
+        : Kind(kind), Text(std::move(text)) {}
     TItemKind Kind = TItemKind::Text;
     std::string Text;     // Text: the characters; Button: caption
     int32_t Font = 0;     // Font: index into THelpDocument::Fonts
