@@ -258,7 +258,7 @@ class TTopicReader {
                 uint8_t type = j.U8();
                 TItem i{TItemKind::HotspotStart};
                 i.Hotspot.Hash = j.S32();
-                bool jump = (c & 1) == 0 ? c == 0xEE : c == 0xEF;
+                bool jump = (c & 1) != 0; // as with 0xE2..0xE7: bit 0 jump, bit 2 no colour
                 if (type == 1) i.Hotspot.Window = j.U8();
                 if (type == 4 || type == 6) i.Hotspot.File = j.Str();
                 if (type == 6) j.Str();

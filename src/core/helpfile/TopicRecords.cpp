@@ -69,7 +69,7 @@ class TRecordMaker {
         case THotspotKind::Jump:
         case THotspotKind::Popup:
             if (h.Window >= 0) {
-                c.U8(h.Kind == THotspotKind::Jump ? 0xEE : 0xEA);
+                c.U8(h.Kind == THotspotKind::Jump ? 0xEB : 0xEA);
                 c.U16(6);
                 c.U8(1);
                 c.U32(static_cast<uint32_t>(ContextHash(h.Context)));
@@ -81,7 +81,7 @@ class TRecordMaker {
             break;
         case THotspotKind::FileJump:
         case THotspotKind::FilePopup:
-            c.U8(h.Kind == THotspotKind::FileJump ? 0xEE : 0xEA);
+            c.U8(h.Kind == THotspotKind::FileJump ? 0xEB : 0xEA);
             c.U16(static_cast<uint32_t>(1 + 4 + h.File.size() + 1));
             c.U8(4);
             c.U32(static_cast<uint32_t>(ContextHash(h.Context)));
