@@ -280,6 +280,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     int32_t font = -1;
     bool inHotspot = false;
     const TChar* hotspotOwner = nullptr;
+    const TChar* refused = nullptr;
     auto closeHotspot = [&] {
         if (inHotspot) par.Items.push_back(TItem{TItemKind::HotspotEnd});
         inHotspot = false;
@@ -316,8 +317,12 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
             par.Items.push_back(std::move(item));
             font = f;
         }
-        if (!inHotspot && e.IsHotspot() && e.Kind != ckButton) {
+        // A hotspot whose target was refused is reported once, not per element.
+        if (refused && !(e.IsHotspot() && sameTarget(*refused, e))) refused = nullptr;
+        if (!inHotspot && !refused && e.IsHotspot() && e.Kind != ckButton) {
+            refused = &e;
             if (auto h = HotspotOf(e, here)) {
+                refused = nullptr;
                 TItem item{TItemKind::HotspotStart};
                 item.Hotspot = std::move(*h);
                 par.Items.push_back(std::move(item));
