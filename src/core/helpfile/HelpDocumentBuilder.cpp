@@ -74,6 +74,7 @@ class TBuilder {
     std::vector<TParagraph> Content(const TTopicItem& topic, const TTopicItem& settings,
                                     const std::string& where);
     int32_t FontOf(const TChar& e);
+    int32_t NewFontOf(const TChar& e);
     int32_t PictureOf(const TChar& e, const std::string& where);
     std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where);
     void CheckMacro(const std::string& macro, const std::string& where);
@@ -87,6 +88,8 @@ class TBuilder {
     std::map<std::string, int32_t> FPictureIndex;
     std::vector<std::string> FContexts; // the context string each topic keeps
     std::map<std::string, int32_t> FWindowIndex;
+    TChar FLast;
+    int32_t FLastFont = -1;
 };
 
 void TBuilder::CheckMacro(const std::string& macro, const std::string& where) {
@@ -167,6 +170,19 @@ void TBuilder::Contexts() {
 }
 
 int32_t TBuilder::FontOf(const TChar& e) {
+    // Neighbouring elements mostly share their format.
+    if (FLastFont >= 0 && e.FontName == FLast.FontName && e.FontSize == FLast.FontSize &&
+        e.FontStyle == FLast.FontStyle && e.Color == FLast.Color)
+        return FLastFont;
+    FLast.FontName = e.FontName;
+    FLast.FontSize = e.FontSize;
+    FLast.FontStyle = e.FontStyle;
+    FLast.Color = e.Color;
+    FLastFont = NewFontOf(e);
+    return FLastFont;
+}
+
+int32_t TBuilder::NewFontOf(const TChar& e) {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -299,7 +315,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     const TCharList& chars = topic.Chars;
     for (size_t j = 0; j < chars.size(); ++j) {
         const TChar& e = chars[j];
-        std::string here = where + ", element " + std::to_string(j + 1);
+        auto here = [&] { return where + ", element " + std::to_string(j + 1); };
         bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
         // A hotspot ends where its target changes or an ordinary element comes.
         if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
@@ -321,7 +337,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
         if (refused && !(e.IsHotspot() && sameTarget(*refused, e))) refused = nullptr;
         if (!inHotspot && !refused && e.IsHotspot() && e.Kind != ckButton) {
             refused = &e;
-            if (auto h = HotspotOf(e, here)) {
+            if (auto h = HotspotOf(e, here())) {
                 refused = nullptr;
                 TItem item{TItemKind::HotspotStart};
                 item.Hotspot = std::move(*h);
@@ -332,7 +348,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
         }
         if (e.Kind == ckBitmap) {
             TItem item{TItemKind::Picture};
-            item.Picture = PictureOf(e, here);
+            item.Picture = PictureOf(e, here());
             par.Items.push_back(std::move(item));
         } else if (e.Kind == ckButton) {
             TItem item{TItemKind::Button};
@@ -343,7 +359,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                 std::string line(lines.substr(0, end));
                 lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
                 if (line.empty()) continue;
-                CheckMacro(line, here);
+                CheckMacro(line, here());
                 item.Macro += (item.Macro.empty() ? "" : ":") + line;
             }
             par.Items.push_back(std::move(item));

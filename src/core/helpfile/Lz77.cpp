@@ -40,8 +40,31 @@ void TLz77Encoder::PutItem(bool reference) {
     ++FItems;
 }
 
+TLz77Encoder::TMark TLz77Encoder::Mark() const {
+    return {FOut.size(), FFlagAt, FItems, FFlagAt < FOut.size() ? FOut[FFlagAt] : '\0'};
+}
+
+void TLz77Encoder::Rollback(const TMark& mark) {
+    FOut.resize(mark.Out);
+    if (mark.FlagAt < mark.Out) FOut[mark.FlagAt] = mark.Flag;
+    FFlagAt = mark.FlagAt;
+    FItems = mark.Items;
+}
+
+void TLz77Encoder::EncodeLiterals(size_t end, std::vector<uint32_t>& at) {
+    if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
+    for (; FPos < end; ++FPos) {
+        PutItem(false);
+        at.push_back(static_cast<uint32_t>(FOut.size()));
+        FOut += FData[FPos];
+        FLiteralOnly[FPos] = 1;
+    }
+}
+
 void TLz77Encoder::Encode(size_t end) {
     const auto* d = reinterpret_cast<const unsigned char*>(FData.data());
+    if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
+    const uint8_t* fixed = FLiteralOnly.data();
     while (FPos < end) {
         size_t bestLen = 0, bestDist = 0;
         if (end - FPos >= kMinMatch) {
@@ -53,7 +76,7 @@ void TLz77Encoder::Encode(size_t end) {
                 if (FPos - c > kWindow) break;
                 if (d[c + bestLen] == d[FPos + bestLen]) {
                     size_t len = 0;
-                    while (len < maxLen && d[c + len] == d[FPos + len])
+                    while (len < maxLen && d[c + len] == d[FPos + len] && !fixed[c + len])
                         ++len;
                     if (len > bestLen) {
                         bestLen = len;

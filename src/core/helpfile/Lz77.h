@@ -13,12 +13,29 @@ namespace taldrin::hlp {
 // Compresses a buffer that may keep growing: each Encode call compresses the
 // bytes up to `end` that earlier calls left, matching only bytes before
 // `end`, so the output size can be watched while data is added.
+//
+// Bytes whose value is not known yet can be kept as literals
+// (EncodeLiterals): no reference covers them, so they can be changed in the
+// output afterwards at the offsets it reports.
 class TLz77Encoder {
   public:
     explicit TLz77Encoder(const std::string& data);
     void Encode(size_t end);
+    // The bytes up to `end` as literals; `at` receives their output offsets.
+    void EncodeLiterals(size_t end, std::vector<uint32_t>& at);
     const std::string& Output() const { return FOut; }
+    std::string& Output() { return FOut; }
     size_t Consumed() const { return FPos; }
+
+    // The output as it stands; Rollback cuts it back to a mark. After a
+    // rollback the encoder only gives its output.
+    struct TMark {
+        size_t Out, FlagAt;
+        int Items;
+        char Flag;
+    };
+    TMark Mark() const;
+    void Rollback(const TMark& mark);
 
   private:
     void Insert(size_t pos);
@@ -30,6 +47,7 @@ class TLz77Encoder {
     int FItems = 8;
     std::vector<int32_t> FHead;
     std::vector<int32_t> FPrev;
+    std::vector<uint8_t> FLiteralOnly; // per input byte: kept as a literal, never referenced
 };
 
 std::string Lz77Compress(std::string_view data);

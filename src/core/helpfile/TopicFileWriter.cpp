@@ -33,26 +33,16 @@ class TTopicLayout {
     TTopicFile Write() {
         Gather();
         Browse();
-        // Positions first guessed as if all records sat in one endless block;
-        // each round places the records with the positions of the round before.
-        Pos.resize(Records.size());
-        uint32_t p = kTopicBlockHeader;
-        for (size_t k = 0; k < Records.size(); ++k) {
-            Pos[k] = p;
-            p += static_cast<uint32_t>(Records[k].Size());
-        }
+        Pos.assign(Records.size(), 0);
         Offsets.assign(D.Topics.size(), 0);
-        size_t margin = 96;
-        for (int round = 0; round < 16; ++round, margin += 256) {
-            std::vector<size_t> starts = Place(margin);
-            Settle(starts);
-            std::vector<std::string> packed;
-            if (Pack(starts, packed)) return Assemble(starts, packed);
-        }
-        throw std::runtime_error("the topic records do not fit into blocks");
+        std::vector<size_t> starts;
+        std::vector<std::string> packed;
+        Place(starts, packed);
+        Settle(starts);
+        Patch(packed);
+        return Assemble(starts, packed);
     }
 
-  private:
     void Gather() {
         for (const TTopicDesc& t : D.Topics) {
             TTopicLinks links;
@@ -125,40 +115,104 @@ class TTopicLayout {
         return std::move(out.Data);
     }
 
-    // Fills blocks while the compressed bytes stay `margin` below the limit;
-    // returns the first record of each block.
-    std::vector<size_t> Place(size_t margin) {
-        std::vector<size_t> starts;
+    // The fields that point forward: unknown while a record is placed, kept
+    // as literals in the compressed block and filled in at the end.
+    enum TField { fNext, fBrowseBack, fBrowseNext, fNonScroll, fScroll, fNextTopic };
+    struct TPatch {
+        size_t Record;
+        TField Field;
+        size_t Block;
+        std::vector<uint32_t> At;
+    };
+    static std::vector<std::pair<size_t, TField>> FieldsOf(const TRecord& r) {
+        std::vector<std::pair<size_t, TField>> f{{12, fNext}};
+        if (r.Type == kRecordTopicHeader) {
+            f.insert(f.end(), {{25, fBrowseBack},
+                               {29, fBrowseNext},
+                               {37, fNonScroll},
+                               {41, fScroll},
+                               {45, fNextTopic}});
+        }
+        return f;
+    }
+
+    // Fills each block with records while their compressed bytes fit, in one
+    // pass of the compressor: the record that does not fit is taken back out
+    // and begins the next block.
+    void Place(std::vector<size_t>& starts, std::vector<std::string>& packed) {
         std::string raw;
         std::unique_ptr<TLz77Encoder> encoder;
-        uint32_t block = 0;
-        for (size_t k = 0; k < Records.size(); ++k) {
+        auto close = [&] {
+            if (encoder) packed.push_back(std::move(encoder->Output()));
+            encoder.reset();
+        };
+        for (size_t k = 0; k < Records.size();) {
             if (TopicOfRecord[k] >= 0 && FProgress && Placed++ < D.Topics.size())
                 FProgress->StepBy(1);
-            for (int attempt = 0;; ++attempt) {
-                if (!encoder) {
-                    starts.push_back(k);
-                    block = static_cast<uint32_t>(starts.size() - 1);
-                    raw.clear();
-                    encoder = std::make_unique<TLz77Encoder>(raw);
-                }
-                Pos[k] = block * kPositionsPerBlock + kTopicBlockHeader +
-                         static_cast<uint32_t>(raw.size());
-                std::string bytes = Bytes(k);
-                size_t before = raw.size();
-                bool fits = before + bytes.size() <= kMaxBlockData;
-                if (fits) {
-                    raw += bytes;
-                    encoder->Encode(raw.size());
-                    fits = encoder->Output().size() + margin <= kMaxPacked;
-                }
-                if (fits || before == 0) break;
-                raw.resize(before);
-                encoder.reset();
-                if (attempt > 0) throw std::runtime_error("a topic record larger than a block");
+            if (!encoder) {
+                starts.push_back(k);
+                raw.clear();
+                encoder = std::make_unique<TLz77Encoder>(raw);
             }
+            size_t block = starts.size() - 1;
+            size_t base = raw.size();
+            Pos[k] = static_cast<uint32_t>(block) * kPositionsPerBlock + kTopicBlockHeader +
+                     static_cast<uint32_t>(base);
+            std::string bytes = Bytes(k);
+            if (base + bytes.size() > kMaxBlockData && base > 0) {
+                close();
+                continue;
+            }
+            TLz77Encoder::TMark mark = encoder->Mark();
+            size_t patchCount = Patches.size();
+            raw += bytes;
+            for (const auto& [at, field] : FieldsOf(Records[k])) {
+                encoder->Encode(base + at);
+                TPatch p{k, field, block, {}};
+                encoder->EncodeLiterals(base + at + 4, p.At);
+                Patches.push_back(std::move(p));
+            }
+            encoder->Encode(raw.size());
+            if (encoder->Output().size() > kMaxPacked) {
+                if (base == 0) throw std::runtime_error("a topic record larger than a block");
+                encoder->Rollback(mark);
+                Patches.resize(patchCount);
+                raw.resize(base);
+                close();
+                continue;
+            }
+            ++k;
         }
-        return starts;
+        close();
+    }
+
+    uint32_t FieldValue(size_t k, TField field) const {
+        if (field == fNext) return k + 1 == Records.size() ? kNone : Pos[k + 1];
+        size_t t = static_cast<size_t>(TopicOfRecord[k]);
+        const TTopicLinks& l = Topics[t];
+        switch (field) {
+        case fBrowseBack:
+            return Prev[t] < 0 ? kNone : Offsets[static_cast<size_t>(Prev[t])];
+        case fBrowseNext:
+            return Next[t] < 0 ? kNone : Offsets[static_cast<size_t>(Next[t])];
+        case fNonScroll:
+            return l.NonScroll == SIZE_MAX ? kNone : Pos[l.NonScroll];
+        case fScroll:
+            return Pos[l.Scroll < l.End ? l.Scroll : l.Header];
+        case fNextTopic:
+            return t + 1 < Topics.size() ? Pos[Topics[t + 1].Header] : kNone;
+        default:
+            return kNone;
+        }
+    }
+
+    void Patch(std::vector<std::string>& packed) const {
+        for (const TPatch& p : Patches) {
+            uint32_t v = FieldValue(p.Record, p.Field);
+            std::string& out = packed[p.Block];
+            for (size_t i = 0; i < 4; ++i)
+                out[p.At[i]] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
     }
 
     // Positions and topic offsets of the placement.
@@ -177,20 +231,6 @@ class TTopicLayout {
         }
         for (size_t t = 0; t < Topics.size(); ++t)
             Offsets[t] = chars[Topics[t].Header];
-    }
-
-    bool Pack(const std::vector<size_t>& starts, std::vector<std::string>& packed) {
-        for (size_t b = 0; b < starts.size(); ++b) {
-            size_t end = b + 1 < starts.size() ? starts[b + 1] : Records.size();
-            std::string raw;
-            for (size_t k = starts[b]; k < end; ++k)
-                raw += Bytes(k);
-            TLz77Encoder encoder(raw);
-            encoder.Encode(raw.size());
-            if (encoder.Output().size() > kMaxPacked) return false;
-            packed.push_back(encoder.Output());
-        }
-        return true;
     }
 
     TTopicFile Assemble(const std::vector<size_t>& starts, const std::vector<std::string>& packed) {
@@ -221,6 +261,7 @@ class TTopicLayout {
     std::vector<int64_t> Prev, Next;
     std::vector<uint32_t> Pos;
     std::vector<uint32_t> Offsets;
+    std::vector<TPatch> Patches;
 };
 
 } // namespace
