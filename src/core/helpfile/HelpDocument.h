@@ -4,6 +4,7 @@
 // tabs, pictures, buttons, hotspot starts and ends). The project is turned
 // into this first; the help file writer and the reader both speak it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,11 @@ struct TItem {
     TItem(TItemKind kind = TItemKind::Text, std::string text = {})
         : Kind(kind), Text(std::move(text)) {}
     TItemKind Kind = TItemKind::Text;
-    std::string Text;     // Text: the characters; Button: caption
-    int32_t Font = 0;     // Font: index into THelpDocument::Fonts
-    int32_t Picture = -1; // Picture: index into THelpDocument::Pictures
-    std::string Macro;    // Button: its macros
-    THotspot Hotspot;     // HotspotStart
+    std::string Text;                  // Text: the characters; Button: caption
+    int32_t Font = 0;                  // Font: index into THelpDocument::Fonts
+    int32_t Picture = -1;              // Picture: index into THelpDocument::Pictures
+    std::string Macro;                 // Button: its macros
+    std::shared_ptr<THotspot> Hotspot; // HotspotStart
 };
 
 struct TParagraph {

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <tuple>
 
 #include "app/LanguageTable.h"
 #include "helpfile/HelpCompiler.h"
 #include "helpfile/PictureSource.h"
+#include "helpfile/TopicChunks.h"
 #include "macros/MacroChecker.h"
 #include "platform/Progress.h"
 #include "project/CommaText.h"
@@ -70,14 +72,23 @@ class TBuilder {
     void Settings();
     void Windows();
     void Contexts();
-    void Topic(int index);
+    // What one thread needs while it makes topics: the warnings of the topic
+    // at hand and the format of the element before.
+    struct TWork {
+        std::vector<std::string>* Warnings = nullptr;
+        TChar Last;
+        int32_t LastFont = -1;
+        void Warn(std::string text) { Warnings->push_back(std::move(text)); }
+    };
+    void Prepare(TWork& w);
+    void Topic(int index, TWork& w);
     std::vector<TParagraph> Content(const TTopicItem& topic, const TTopicItem& settings,
-                                    const std::string& where);
-    int32_t FontOf(const TChar& e);
-    int32_t NewFontOf(const TChar& e);
-    int32_t PictureOf(const TChar& e, const std::string& where);
-    std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where);
-    void CheckMacro(const std::string& macro, const std::string& where);
+                                    const std::string& where, TWork& w);
+    int32_t FontOf(const TChar& e, TWork& w, bool add);
+    int32_t NewFontOf(const TChar& e, bool add);
+    int32_t LoadPicture(const TChar& e, const std::string& where, TWork& w);
+    std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where, TWork& w);
+    void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
     std::string Where(int topic) const { return TopicDisplayName(S.Topics, topic); }
 
     const THelpSource& S;
@@ -88,16 +99,21 @@ class TBuilder {
     std::map<std::string, int32_t> FPictureIndex;
     std::vector<std::string> FContexts; // the context string each topic keeps
     std::map<std::string, int32_t> FWindowIndex;
-    TChar FLast;
-    int32_t FLastFont = -1;
+    std::vector<std::vector<std::string>> FWarnings; // per topic, given out in topic order
+    std::mutex FMacroLock; // the macro table is not asked from two threads at once
 };
 
-void TBuilder::CheckMacro(const std::string& macro, const std::string& where) {
+void TBuilder::CheckMacro(const std::string& macro, const std::string& where, TWork* w) {
     if (!O.MacroTable) return;
     try {
+        std::lock_guard<std::mutex> lock(FMacroLock);
         taldrin::CheckMacro(*O.MacroTable, macro);
     } catch (const EQelError& e) {
-        M.Warning(where + ": macro \"" + macro + "\" refused: " + e.what());
+        std::string text = where + ": macro \"" + macro + "\" refused: " + e.what();
+        if (w)
+            w->Warn(std::move(text));
+        else
+            M.Warning(text);
     }
 }
 
@@ -114,7 +130,7 @@ void TBuilder::Settings() {
         std::string line(macros.substr(0, end));
         macros = end == std::string_view::npos ? std::string_view{} : macros.substr(end + 1);
         if (line.empty()) continue;
-        CheckMacro(line, "startup macros");
+        CheckMacro(line, "startup macros", nullptr);
         D.StartupMacros.push_back(line);
     }
     D.FaceNames = S.Session.FontList;
@@ -169,20 +185,20 @@ void TBuilder::Contexts() {
         D.ContentsContext = contents;
 }
 
-int32_t TBuilder::FontOf(const TChar& e) {
+int32_t TBuilder::FontOf(const TChar& e, TWork& w, bool add) {
     // Neighbouring elements mostly share their format.
-    if (FLastFont >= 0 && e.FontName == FLast.FontName && e.FontSize == FLast.FontSize &&
-        e.FontStyle == FLast.FontStyle && e.Color == FLast.Color)
-        return FLastFont;
-    FLast.FontName = e.FontName;
-    FLast.FontSize = e.FontSize;
-    FLast.FontStyle = e.FontStyle;
-    FLast.Color = e.Color;
-    FLastFont = NewFontOf(e);
-    return FLastFont;
+    if (w.LastFont >= 0 && e.FontName == w.Last.FontName && e.FontSize == w.Last.FontSize &&
+        e.FontStyle == w.Last.FontStyle && e.Color == w.Last.Color)
+        return w.LastFont;
+    w.Last.FontName = e.FontName;
+    w.Last.FontSize = e.FontSize;
+    w.Last.FontStyle = e.FontStyle;
+    w.Last.Color = e.Color;
+    w.LastFont = NewFontOf(e, add);
+    return w.LastFont;
 }
 
-int32_t TBuilder::NewFontOf(const TChar& e) {
+int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -194,13 +210,14 @@ int32_t TBuilder::NewFontOf(const TChar& e) {
     auto key = std::make_tuple(face, halfPoints, style, rgb);
     auto it = FFontIndex.find(key);
     if (it != FFontIndex.end()) return it->second;
+    if (!add) return 0; // every format was gathered before the topics are made
     int32_t index = static_cast<int32_t>(D.Fonts.size());
     D.Fonts.push_back(TFontDesc{face, halfPoints, style, rgb});
     FFontIndex.emplace(key, index);
     return index;
 }
 
-int32_t TBuilder::PictureOf(const TChar& e, const std::string& where) {
+int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where, TWork& w) {
     const std::string& path = e.BmpName();
     size_t start = path.find_last_of("\\:/");
     std::string name = path.substr(start == std::string::npos ? 0 : start + 1);
@@ -223,8 +240,8 @@ int32_t TBuilder::PictureOf(const TChar& e, const std::string& where) {
         bool useHeld = held && !held->Empty() &&
                        held->Pixels.size() ==
                            static_cast<size_t>(held->Width) * static_cast<size_t>(held->Height);
-        M.Warning(where + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
-                  (useHeld ? "the picture kept in the project is used" : "a placeholder is shown"));
+        w.Warn(where + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
+               (useHeld ? "the picture kept in the project is used" : "a placeholder is shown"));
         picture = useHeld ? PictureFromBitmap(*held) : PlaceholderPicture();
     }
     int32_t index = static_cast<int32_t>(D.Pictures.size());
@@ -233,20 +250,20 @@ int32_t TBuilder::PictureOf(const TChar& e, const std::string& where) {
     return index;
 }
 
-std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& where) {
+std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& where, TWork& w) {
     THotspot h;
     bool popup = e.JumpKind != jkJumpLink;
     switch (e.JumpType) {
     case jtContext: {
         if (e.Jump < 0 || e.Jump >= S.Topics.Count()) {
-            M.Warning(where + ": jump to topic " + std::to_string(e.Jump + 1) +
-                      ", which does not exist; the text is kept without the jump");
+            w.Warn(where + ": jump to topic " + std::to_string(e.Jump + 1) +
+                   ", which does not exist; the text is kept without the jump");
             return std::nullopt;
         }
         std::string context = S.Topics.Items(e.Jump).GetContext();
         if (context.empty()) {
-            M.Warning(where + ": jump to " + Where(e.Jump) +
-                      ", which has no context string; the text is kept without the jump");
+            w.Warn(where + ": jump to " + Where(e.Jump) +
+                   ", which has no context string; the text is kept without the jump");
             return std::nullopt;
         }
         h.Kind = popup ? THotspotKind::Popup : THotspotKind::Jump;
@@ -255,12 +272,12 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
             std::string window = e.WindowType();
             if (IsMainWindow(window)) window = S.Topics.Items(e.Jump).WindowType;
             if (!IsMainWindow(window)) {
-                auto w = FWindowIndex.find(window);
-                if (w == FWindowIndex.end())
-                    M.Warning(where + ": jump into window \"" + window +
-                              "\", which does not exist; the jump opens the main window");
+                auto found = FWindowIndex.find(window);
+                if (found == FWindowIndex.end())
+                    w.Warn(where + ": jump into window \"" + window +
+                           "\", which does not exist; the jump opens the main window");
                 else
-                    h.Window = w->second;
+                    h.Window = found->second;
             }
         }
         return h;
@@ -273,7 +290,7 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
     case jtMacro: {
         std::vector<std::string> macros = SplitCommaText(e.MacroStr());
         for (const std::string& m : macros)
-            CheckMacro(m, where);
+            CheckMacro(m, where, &w);
         h.Kind = THotspotKind::Macro;
         for (size_t i = 0; i < macros.size(); ++i)
             h.Macro += (i ? ";" : "") + macros[i];
@@ -286,7 +303,7 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
 }
 
 std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicItem& settings,
-                                          const std::string& where) {
+                                          const std::string& where, TWork& w) {
     TParagraph proto;
     proto.LeftIndent = Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
     proto.RightIndent = Twips(settings.Props.ValueView("RightIdent"), S.Session.Project.RightIdent);
@@ -326,7 +343,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
             font = -1;
             continue;
         }
-        int32_t f = FontOf(e);
+        int32_t f = FontOf(e, w, false);
         if (f != font) {
             TItem item{TItemKind::Font};
             item.Font = f;
@@ -337,10 +354,10 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
         if (refused && !(e.IsHotspot() && sameTarget(*refused, e))) refused = nullptr;
         if (!inHotspot && !refused && e.IsHotspot() && e.Kind != ckButton) {
             refused = &e;
-            if (auto h = HotspotOf(e, here())) {
+            if (auto h = HotspotOf(e, here(), w)) {
                 refused = nullptr;
                 TItem item{TItemKind::HotspotStart};
-                item.Hotspot = std::move(*h);
+                item.Hotspot = std::make_shared<THotspot>(std::move(*h));
                 par.Items.push_back(std::move(item));
                 inHotspot = true;
                 hotspotOwner = &e;
@@ -348,7 +365,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
         }
         if (e.Kind == ckBitmap) {
             TItem item{TItemKind::Picture};
-            item.Picture = PictureOf(e, here());
+            item.Picture = FPictureIndex.at(e.BmpName());
             par.Items.push_back(std::move(item));
         } else if (e.Kind == ckButton) {
             TItem item{TItemKind::Button};
@@ -359,7 +376,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                 std::string line(lines.substr(0, end));
                 lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
                 if (line.empty()) continue;
-                CheckMacro(line, here());
+                CheckMacro(line, here(), &w);
                 item.Macro += (item.Macro.empty() ? "" : ":") + line;
             }
             par.Items.push_back(std::move(item));
@@ -376,7 +393,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     return out;
 }
 
-void TBuilder::Topic(int index) {
+void TBuilder::Topic(int index, TWork& w) {
     const TTopicItem& t = S.Topics.Items(index);
     std::string where = Where(index);
     TTopicDesc d;
@@ -399,7 +416,7 @@ void TBuilder::Topic(int index) {
         }
     }
     for (const std::string& m : SplitCommaText(t.Macros)) {
-        CheckMacro(m, where + ", topic macros");
+        CheckMacro(m, where + ", topic macros", &w);
         d.Macros.push_back(m);
     }
     for (const std::string& f : SplitCommaText(t.Footnotes)) {
@@ -415,19 +432,58 @@ void TBuilder::Topic(int index) {
     }
     d.ContextNumber = t.ContextNumber;
     if (t.NonScroll && index < S.NonScroll.Count())
-        d.NonScroll = Content(S.NonScroll.Items(index), t, where + ", non-scrolling region");
-    d.Scroll = Content(t, t, where);
-    D.Topics.push_back(std::move(d));
+        d.NonScroll = Content(S.NonScroll.Items(index), t, where + ", non-scrolling region", w);
+    d.Scroll = Content(t, t, where, w);
+    D.Topics[static_cast<size_t>(index)] = std::move(d);
+}
+
+// Every format and picture in order first, so that the numbers they get do
+// not depend on which thread meets them first.
+void TBuilder::Prepare(TWork& w) {
+    for (int i = 0; i < S.Topics.Count(); ++i) {
+        w.Warnings = &FWarnings[static_cast<size_t>(i)];
+        const TTopicItem& t = S.Topics.Items(i);
+        auto gather = [&](const TTopicItem& topic, const std::string& where) {
+            const TCharList& chars = topic.Chars;
+            for (size_t j = 0; j < chars.size(); ++j) {
+                const TChar& e = chars[j];
+                if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
+                FontOf(e, w, true);
+                if (e.Kind == ckBitmap && !FPictureIndex.count(e.BmpName()))
+                    LoadPicture(e, where + ", element " + std::to_string(j + 1), w);
+            }
+        };
+        if (t.NonScroll && i < S.NonScroll.Count())
+            gather(S.NonScroll.Items(i), Where(i) + ", non-scrolling region");
+        gather(t, Where(i));
+    }
 }
 
 THelpDocument TBuilder::Build() {
     Settings();
     Windows();
     Contexts();
-    for (int i = 0; i < S.Topics.Count(); ++i) {
-        Topic(i);
-        if (O.Progress) O.Progress->StepBy(1);
-    }
+    const int count = S.Topics.Count();
+    FWarnings.resize(static_cast<size_t>(count));
+    D.Topics.resize(static_cast<size_t>(count));
+    TWork prepare;
+    Prepare(prepare);
+    ForTopicChunks(
+        count,
+        [this](int begin, int end, TChunkProgress& progress) {
+            TWork w;
+            for (int i = begin; i < end; ++i) {
+                w.Warnings = &FWarnings[static_cast<size_t>(i)];
+                Topic(i, w);
+                progress.TopicFinished();
+            }
+        },
+        [this](int finished) {
+            if (O.Progress) O.Progress->StepBy(finished);
+        });
+    for (const std::vector<std::string>& warnings : FWarnings)
+        for (const std::string& text : warnings)
+            M.Warning(text);
     return std::move(D);
 }
 

@@ -51,11 +51,11 @@ void TLz77Encoder::Rollback(const TMark& mark) {
     FItems = mark.Items;
 }
 
-void TLz77Encoder::EncodeLiterals(size_t end, std::vector<uint32_t>& at) {
+void TLz77Encoder::EncodeLiterals(size_t end, uint32_t* at) {
     if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
     for (; FPos < end; ++FPos) {
         PutItem(false);
-        at.push_back(static_cast<uint32_t>(FOut.size()));
+        *at++ = static_cast<uint32_t>(FOut.size());
         FOut += FData[FPos];
         FLiteralOnly[FPos] = 1;
     }

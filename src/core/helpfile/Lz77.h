@@ -21,8 +21,9 @@ class TLz77Encoder {
   public:
     explicit TLz77Encoder(const std::string& data);
     void Encode(size_t end);
-    // The bytes up to `end` as literals; `at` receives their output offsets.
-    void EncodeLiterals(size_t end, std::vector<uint32_t>& at);
+    // The bytes up to `end` as literals; `at` receives their output offsets,
+    // one for each byte.
+    void EncodeLiterals(size_t end, uint32_t* at);
     const std::string& Output() const { return FOut; }
     std::string& Output() { return FOut; }
     size_t Consumed() const { return FPos; }

@@ -231,9 +231,10 @@ class TTopicReader {
             case 0xCC: {
                 uint16_t len = f.U16();
                 TItem i{TItemKind::HotspotStart};
-                i.Hotspot.Kind = THotspotKind::Macro;
+                i.Hotspot = std::make_shared<THotspot>();
+                i.Hotspot->Kind = THotspotKind::Macro;
                 std::string_view m = f.Bytes(len);
-                i.Hotspot.Macro = std::string(m.substr(0, m.find('\0')));
+                i.Hotspot->Macro = std::string(m.substr(0, m.find('\0')));
                 par.Items.push_back(std::move(i));
                 break;
             }
@@ -244,8 +245,9 @@ class TTopicReader {
             case 0xE6:
             case 0xE7: {
                 TItem i{TItemKind::HotspotStart};
-                i.Hotspot.Kind = (c & 1) ? THotspotKind::Jump : THotspotKind::Popup;
-                i.Hotspot.Hash = f.S32();
+                i.Hotspot = std::make_shared<THotspot>();
+                i.Hotspot->Kind = (c & 1) ? THotspotKind::Jump : THotspotKind::Popup;
+                i.Hotspot->Hash = f.S32();
                 par.Items.push_back(std::move(i));
                 break;
             }
@@ -257,14 +259,15 @@ class TTopicReader {
                 TBytesIn j(f.Bytes(len), what + " jump");
                 uint8_t type = j.U8();
                 TItem i{TItemKind::HotspotStart};
-                i.Hotspot.Hash = j.S32();
+                i.Hotspot = std::make_shared<THotspot>();
+                i.Hotspot->Hash = j.S32();
                 bool jump = (c & 1) != 0; // as with 0xE2..0xE7: bit 0 jump, bit 2 no colour
-                if (type == 1) i.Hotspot.Window = j.U8();
-                if (type == 4 || type == 6) i.Hotspot.File = j.Str();
+                if (type == 1) i.Hotspot->Window = j.U8();
+                if (type == 4 || type == 6) i.Hotspot->File = j.Str();
                 if (type == 6) j.Str();
                 bool file = type == 4 || type == 6;
-                i.Hotspot.Kind = file ? (jump ? THotspotKind::FileJump : THotspotKind::FilePopup)
-                                      : (jump ? THotspotKind::Jump : THotspotKind::Popup);
+                i.Hotspot->Kind = file ? (jump ? THotspotKind::FileJump : THotspotKind::FilePopup)
+                                       : (jump ? THotspotKind::Jump : THotspotKind::Popup);
                 par.Items.push_back(std::move(i));
                 break;
             }

@@ -1,6 +1,7 @@
 #include "helpfile/TopicFileWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "helpfile/HlpBytes.h"
 #include "helpfile/Lz77.h"
+#include "helpfile/TopicChunks.h"
 #include "helpfile/TopicRecords.h"
 #include "platform/Progress.h"
 
@@ -44,24 +46,37 @@ class TTopicLayout {
     }
 
     void Gather() {
-        for (const TTopicDesc& t : D.Topics) {
+        // The records of each topic depend on nothing else: made side by side.
+        std::vector<std::vector<TRecord>> made(D.Topics.size());
+        std::vector<size_t> scrollAt(D.Topics.size());
+        ForTopicChunks(static_cast<int>(D.Topics.size()), [&](int begin, int end, TChunkProgress&) {
+            for (int i = begin; i < end; ++i) {
+                const TTopicDesc& t = D.Topics[static_cast<size_t>(i)];
+                std::vector<TRecord>& r = made[static_cast<size_t>(i)];
+                r.push_back(TopicHeaderRecord(t));
+                for (const TParagraph& par : t.NonScroll)
+                    AppendParagraphRecords(par, D, r);
+                scrollAt[static_cast<size_t>(i)] = r.size();
+                for (const TParagraph& par : t.Scroll)
+                    AppendParagraphRecords(par, D, r);
+            }
+        });
+        size_t total = 0;
+        for (const auto& r : made)
+            total += r.size();
+        Records.reserve(total);
+        TopicOfRecord.assign(total, -1);
+        for (size_t t = 0; t < made.size(); ++t) {
             TTopicLinks links;
             links.Header = Records.size();
-            Records.push_back(TopicHeaderRecord(t));
-            TopicOfRecord.resize(Records.size(), -1);
-            TopicOfRecord.back() = static_cast<int64_t>(Topics.size());
-            if (!t.NonScroll.empty()) {
-                links.NonScroll = Records.size();
-                for (const TParagraph& par : t.NonScroll)
-                    AppendParagraphRecords(par, D, Records);
+            TopicOfRecord[links.Header] = static_cast<int64_t>(t);
+            if (scrollAt[t] > 1) links.NonScroll = links.Header + 1;
+            links.Scroll = links.Header + scrollAt[t];
+            for (TRecord& r : made[t]) {
+                links.Size += static_cast<uint32_t>(r.Size());
+                Records.push_back(std::move(r));
             }
-            links.Scroll = Records.size();
-            for (const TParagraph& par : t.Scroll)
-                AppendParagraphRecords(par, D, Records);
             links.End = Records.size();
-            TopicOfRecord.resize(Records.size(), -1);
-            for (size_t k = links.Header; k < links.End; ++k)
-                links.Size += static_cast<uint32_t>(Records[k].Size());
             Topics.push_back(links);
         }
     }
@@ -122,7 +137,7 @@ class TTopicLayout {
         size_t Record;
         TField Field;
         size_t Block;
-        std::vector<uint32_t> At;
+        std::array<uint32_t, 4> At;
     };
     static std::vector<std::pair<size_t, TField>> FieldsOf(const TRecord& r) {
         std::vector<std::pair<size_t, TField>> f{{12, fNext}};
@@ -169,7 +184,7 @@ class TTopicLayout {
             for (const auto& [at, field] : FieldsOf(Records[k])) {
                 encoder->Encode(base + at);
                 TPatch p{k, field, block, {}};
-                encoder->EncodeLiterals(base + at + 4, p.At);
+                encoder->EncodeLiterals(base + at + 4, p.At.data());
                 Patches.push_back(std::move(p));
             }
             encoder->Encode(raw.size());

@@ -114,8 +114,8 @@ class TRecordMaker {
             Command("\x83", 1);
             break;
         case TItemKind::HotspotStart:
-            Open = &item.Hotspot;
-            HotspotCommand(item.Hotspot);
+            Open = item.Hotspot.get();
+            HotspotCommand(*item.Hotspot);
             break;
         case TItemKind::HotspotEnd:
             Open = nullptr;
