@@ -91,7 +91,7 @@ std::string Paragraph(const TParagraph& p) {
             text += "{button " + i.Text + "," + i.Macro + "}";
             break;
         case TItemKind::HotspotStart: {
-            const THotspot& h = i.Hotspot;
+            const THotspot& h = *i.Hotspot;
             if (!jumps.empty()) jumps += ", ";
             jumps += "{\"kind\": \"" + std::string(KindName(h.Kind)) +
                      "\", \"at\": " + std::to_string(text.size());

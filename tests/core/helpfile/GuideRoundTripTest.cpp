@@ -133,7 +133,7 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
                 break;
             }
             case TItemKind::HotspotStart:
-                hotspot = i.Hotspot;
+                hotspot = *i.Hotspot;
                 break;
             case TItemKind::HotspotEnd:
                 hotspot.reset();

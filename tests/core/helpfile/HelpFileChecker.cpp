@@ -78,7 +78,7 @@ std::vector<std::string> CheckHelpFileStructure(std::string_view bytes) {
                             c.FileNames.end())
                         fail("picture " + std::to_string(i.Picture) + " has no internal file");
                     if (i.Kind != TItemKind::HotspotStart) continue;
-                    const THotspot& h = i.Hotspot;
+                    const THotspot& h = *i.Hotspot;
                     bool local = h.Kind == THotspotKind::Jump || h.Kind == THotspotKind::Popup;
                     if (local && !hashes.count(h.Hash))
                         fail("jump to hash " + Hex(static_cast<uint32_t>(h.Hash)) +
