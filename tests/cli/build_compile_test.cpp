@@ -70,6 +70,45 @@ TEST_F(BuildCompile, CompilerOption) {
     EXPECT_EQ(run.Out.substr(0, 28), "Microsoft (R) Help Compiler\n");
 }
 
+TEST_F(BuildCompile, BuiltInCompilerAndDump) {
+    TRun run = S.Run({"compile", S.Path("Small.qel")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_TRUE(fs::exists(S.Dir / "Small.HLP"));
+    std::string size = std::to_string(fs::file_size(S.Dir / "Small.HLP"));
+    EXPECT_EQ(run.Out.rfind("Small.HLP: 2 topics, " + size + " bytes, ", 0), 0u) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    for (const char* name : {"Small.HPJ", "Small.RTF"})
+        EXPECT_FALSE(fs::exists(S.Dir / name)) << name;
+
+    run = S.Run({"compile", S.Path("Small.qel"), "-o", S.Path("Other.HLP")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(fs::exists(S.Dir / "Other.HLP"));
+
+    run = S.Run({"hlp-dump", S.Path("Small.HLP")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind("{\"title\": \"Small\", ", 0), 0u) << run.Out;
+    for (const char* part :
+         {"\"contextHashes\": [\"0x41EADBDE\"]", "\"contextHashes\": [\"0x370E6D04\"]",
+          "{\"text\": \"Hi go\", \"jumps\": [{\"kind\": \"jump\", \"at\": 3, \"hash\": "
+          "\"0x370E6D04\"}]}",
+          "{\"face\": \"Courier\", \"halfPoints\": 24, \"style\": 0, \"color\": \"0x00000000\"}",
+          "\"contextNumber\": 27"})
+        EXPECT_NE(run.Out.find(part), std::string::npos) << part;
+}
+
+TEST_F(BuildCompile, BuiltInCompilerErrors) {
+    WriteFile(S.Dir / "Not.HLP", "no help file here");
+    TRun run = S.Run({"hlp-dump", S.Path("Not.HLP")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err,
+              S.Path("Not.HLP") + ": help file header: not a Windows help file at offset 4\n");
+    run = S.Run({"compile", S.Path("Small.qel"), "-o", S.Path("missing/dir/Small.HLP")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(
+        run.Out.rfind("Error: " + S.Path("missing/dir/Small.HLP") + ": cannot be written: ", 0), 0u)
+        << run.Out;
+}
+
 TEST(BuildContents, PrintsTheTreeAsJson) {
     TScratch s("build_contents_test");
     WriteFile(s.Dir / "Guide.CNT", ":Base  Guide.HLP>main" NL ":Title The \"Guide\"" NL "1 Book" NL
