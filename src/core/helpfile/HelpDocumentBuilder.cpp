@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "app/LanguageTable.h"
+#include "helpfile/ContextHash.h"
 #include "helpfile/HelpCompiler.h"
 #include "helpfile/PictureSource.h"
 #include "helpfile/TopicChunks.h"
@@ -162,6 +163,7 @@ void TBuilder::Windows() {
 
 void TBuilder::Contexts() {
     std::map<std::string, int> first;
+    std::map<int32_t, int> hashes;
     FContexts.resize(static_cast<size_t>(S.Topics.Count()));
     for (int i = 0; i < S.Topics.Count(); ++i) {
         std::string context = S.Topics.Items(i).GetContext();
@@ -173,6 +175,14 @@ void TBuilder::Contexts() {
         if (!fresh) {
             M.Warning(Where(i) + ": context string \"" + context + "\" is already used by " +
                       Where(it->second) + ", which keeps it");
+            continue;
+        }
+        // The help file finds topics by the hash of their context string.
+        auto [same, unique] = hashes.emplace(ContextHash(context), i);
+        if (!unique) {
+            M.Warning(Where(i) + ": context string \"" + context +
+                      "\" has the same hash as that of " + Where(same->second) +
+                      ", which keeps it");
             continue;
         }
         FContexts[static_cast<size_t>(i)] = context;

@@ -59,6 +59,7 @@ uint16_t TBytesIn::U16() {
 }
 
 uint32_t TBytesIn::U32() {
+    Need(4);
     uint32_t lo = U16();
     uint32_t hi = U16();
     return lo | (hi << 16);

@@ -107,6 +107,10 @@ TEST_F(CompileMessages, WarningsLeaveAUsableFile) {
          "\"NoSuchMacro\""},
         {"context used twice", [](test::TBuildTestProject& p) { Append(p.Add("One"), "again"); },
          "Warning: #2 One: context string \"One\" is already used by #1 One, which keeps it"},
+        {"context hash used twice",
+         [](test::TBuildTestProject& p) { Append(p.Add("ONE"), "upper case"); },
+         "Warning: #2 ONE: context string \"ONE\" has the same hash as that of #1 One, which "
+         "keeps it"},
         {"missing contents topic",
          [](test::TBuildTestProject& p) { p.Session.Project.DefaultTopic = "Gone"; },
          "Warning: contents topic \"Gone\" does not exist; the first topic is shown first"},
