@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sstream>
 #include <tuple>
 
@@ -340,64 +341,76 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                a.MacroStr() == b.MacroStr() && a.WindowType() == b.WindowType();
     };
     const TCharList& chars = topic.Chars;
-    for (size_t j = 0; j < chars.size(); ++j) {
-        const TChar& e = chars[j];
-        auto here = [&] { return where + ", element " + std::to_string(j + 1); };
-        bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
-        // A hotspot ends where its target changes or an ordinary element comes.
-        if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
-            closeHotspot();
-        if (isBreak) {
-            out.push_back(std::move(par));
-            par = proto;
-            font = -1;
-            continue;
-        }
-        int32_t f = FontOf(e, w, false);
-        if (f != font) {
-            TItem item{TItemKind::Font};
-            item.Font = f;
-            par.Items.push_back(std::move(item));
-            font = f;
-        }
-        // A hotspot whose target was refused is reported once, not per element.
-        if (refused && !(e.IsHotspot() && sameTarget(*refused, e))) refused = nullptr;
-        if (!inHotspot && !refused && e.IsHotspot() && e.Kind != ckButton) {
-            refused = &e;
-            if (auto h = HotspotOf(e, here(), w)) {
-                refused = nullptr;
-                TItem item{TItemKind::HotspotStart};
-                item.Hotspot = std::make_shared<THotspot>(std::move(*h));
+    size_t next = 0;
+    for (std::span<const TChar> part : {chars.Front(), chars.Back()})
+        for (const TChar& e : part) {
+            const size_t j = next++;
+            // The common case first: an ordinary character in the format of the one before.
+            if (e.Kind == ckChar && e.JumpType == jtNone && !inHotspot && !refused &&
+                e.Ch != chEnd && e.Ch != chTab && e.Ch != chLineBreak && e.Ch != chParagraph &&
+                font >= 0 && font == w.LastFont && e.FontName == w.Last.FontName &&
+                e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
+                e.Color == w.Last.Color) {
+                text(static_cast<char>(e.Ch));
+                continue;
+            }
+            auto here = [&] { return where + ", element " + std::to_string(j + 1); };
+            bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
+            // A hotspot ends where its target changes or an ordinary element comes.
+            if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
+                closeHotspot();
+            if (isBreak) {
+                out.push_back(std::move(par));
+                par = proto;
+                font = -1;
+                continue;
+            }
+            int32_t f = FontOf(e, w, false);
+            if (f != font) {
+                TItem item{TItemKind::Font};
+                item.Font = f;
                 par.Items.push_back(std::move(item));
-                inHotspot = true;
-                hotspotOwner = &e;
+                font = f;
+            }
+            // A hotspot whose target was refused is reported once, not per element.
+            if (refused && !(e.IsHotspot() && sameTarget(*refused, e))) refused = nullptr;
+            if (!inHotspot && !refused && e.IsHotspot() && e.Kind != ckButton) {
+                refused = &e;
+                if (auto h = HotspotOf(e, here(), w)) {
+                    refused = nullptr;
+                    TItem item{TItemKind::HotspotStart};
+                    item.Hotspot = std::make_shared<THotspot>(std::move(*h));
+                    par.Items.push_back(std::move(item));
+                    inHotspot = true;
+                    hotspotOwner = &e;
+                }
+            }
+            if (e.Kind == ckBitmap) {
+                TItem item{TItemKind::Picture};
+                item.Picture = FPictureIndex.at(e.BmpName());
+                par.Items.push_back(std::move(item));
+            } else if (e.Kind == ckButton) {
+                TItem item{TItemKind::Button};
+                item.Text = e.HelpName();
+                std::string_view lines = e.MacroStr();
+                while (!lines.empty()) {
+                    size_t end = lines.find_first_of("\r\n");
+                    std::string line(lines.substr(0, end));
+                    lines =
+                        end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
+                    if (line.empty()) continue;
+                    CheckMacro(line, here(), &w);
+                    item.Macro += (item.Macro.empty() ? "" : ":") + line;
+                }
+                par.Items.push_back(std::move(item));
+            } else if (e.Ch == chTab) {
+                par.Items.push_back(TItem{TItemKind::Tab});
+            } else if (e.Ch == chLineBreak) {
+                par.Items.push_back(TItem{TItemKind::LineBreak});
+            } else {
+                text(static_cast<char>(e.Ch));
             }
         }
-        if (e.Kind == ckBitmap) {
-            TItem item{TItemKind::Picture};
-            item.Picture = FPictureIndex.at(e.BmpName());
-            par.Items.push_back(std::move(item));
-        } else if (e.Kind == ckButton) {
-            TItem item{TItemKind::Button};
-            item.Text = e.HelpName();
-            std::string_view lines = e.MacroStr();
-            while (!lines.empty()) {
-                size_t end = lines.find_first_of("\r\n");
-                std::string line(lines.substr(0, end));
-                lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
-                if (line.empty()) continue;
-                CheckMacro(line, here(), &w);
-                item.Macro += (item.Macro.empty() ? "" : ":") + line;
-            }
-            par.Items.push_back(std::move(item));
-        } else if (e.Ch == chTab) {
-            par.Items.push_back(TItem{TItemKind::Tab});
-        } else if (e.Ch == chLineBreak) {
-            par.Items.push_back(TItem{TItemKind::LineBreak});
-        } else {
-            text(static_cast<char>(e.Ch));
-        }
-    }
     closeHotspot();
     if (!par.Items.empty() || out.empty()) out.push_back(std::move(par));
     return out;
@@ -454,14 +467,15 @@ void TBuilder::Prepare(TWork& w) {
         w.Warnings = &FWarnings[static_cast<size_t>(i)];
         const TTopicItem& t = S.Topics.Items(i);
         auto gather = [&](const TTopicItem& topic, const std::string& where) {
-            const TCharList& chars = topic.Chars;
-            for (size_t j = 0; j < chars.size(); ++j) {
-                const TChar& e = chars[j];
-                if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
-                FontOf(e, w, true);
-                if (e.Kind == ckBitmap && !FPictureIndex.count(e.BmpName()))
-                    LoadPicture(e, where + ", element " + std::to_string(j + 1), w);
-            }
+            size_t j = 0;
+            for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
+                for (const TChar& e : part) {
+                    ++j;
+                    if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
+                    FontOf(e, w, true);
+                    if (e.Kind == ckBitmap && !FPictureIndex.count(e.BmpName()))
+                        LoadPicture(e, where + ", element " + std::to_string(j), w);
+                }
         };
         if (t.NonScroll && i < S.NonScroll.Count())
             gather(S.NonScroll.Items(i), Where(i) + ", non-scrolling region");
