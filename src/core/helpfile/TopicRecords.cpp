@@ -1,5 +1,7 @@
 #include "helpfile/TopicRecords.h"
 
+#include <algorithm>
+
 #include "helpfile/CompressedInts.h"
 #include "helpfile/ContextHash.h"
 #include "helpfile/HlpBytes.h"
@@ -43,7 +45,12 @@ class TRecordMaker {
         if (Font >= 0) FontCommand(Font);
         if (Open) HotspotCommand(*Open);
     }
-    bool Full() const { return F.Size() + T.size() + Text.size() + 64 > kMaxRecordSize - 48; }
+    bool Full() const { return Room() == 0; }
+    // How many more text bytes the record takes before it is split.
+    size_t Room() const {
+        size_t used = F.Size() + T.size() + Text.size() + 64 + 48;
+        return used >= kMaxRecordSize ? 0 : kMaxRecordSize - used;
+    }
     void Split() {
         if (Open) Command("\x89", 0);
         End();
@@ -97,12 +104,16 @@ class TRecordMaker {
     }
     void Item(const TItem& item) {
         switch (item.Kind) {
-        case TItemKind::Text:
-            for (char ch : item.Text) {
+        case TItemKind::Text: {
+            std::string_view rest = item.Text;
+            while (!rest.empty()) {
                 if (Full()) Split();
-                Text += ch;
+                size_t room = std::max<size_t>(Room(), 1);
+                Text.append(rest.substr(0, room));
+                rest.remove_prefix(std::min(room, rest.size()));
             }
             break;
+        }
         case TItemKind::Font:
             Font = item.Font;
             FontCommand(Font);
