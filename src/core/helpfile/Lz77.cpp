@@ -1,5 +1,7 @@
 #include "helpfile/Lz77.h"
 
+#include <algorithm>
+
 #include "util/Errors.h"
 
 namespace taldrin::hlp {
@@ -94,9 +96,12 @@ void TLz77Encoder::Encode(size_t end) {
             uint32_t code = static_cast<uint32_t>(((bestLen - kMinMatch) << 12) | (bestDist - 1));
             FOut += static_cast<char>(code & 0xFF);
             FOut += static_cast<char>(code >> 8);
+            // Inside a long match only its first positions are remembered: text
+            // repeats in words, and this keeps compression cheap.
             size_t stop = FPos + bestLen;
+            size_t remember = FPos + std::min<size_t>(bestLen, 4);
             for (; FPos < stop; ++FPos)
-                if (end - FPos >= kMinMatch) Insert(FPos);
+                if (FPos < remember && end - FPos >= kMinMatch) Insert(FPos);
         } else {
             PutItem(false);
             FOut += static_cast<char>(d[FPos]);
