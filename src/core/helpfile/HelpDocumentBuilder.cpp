@@ -287,6 +287,10 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
                 if (found == FWindowIndex.end())
                     w.Warn(where + ": jump into window \"" + window +
                            "\", which does not exist; the jump opens the main window");
+                else if (found->second > 255) // a jump names its window in one byte
+                    w.Warn(where + ": jump into window \"" + window +
+                           "\", which comes after the 256th window definition; the jump opens the "
+                           "main window");
                 else
                     h.Window = found->second;
             }
