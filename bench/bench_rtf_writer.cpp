@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchHelpProject.h"
 #include "output/RtfWriter.h"
 #include "output/TextOutput.h"
 
@@ -14,44 +15,7 @@ using namespace taldrin;
 
 namespace {
 
-// Text as an author writes it: words, a bold word now and then, a coloured
-// one, paragraph ends, a tab, and a jump every few lines.
-struct TBenchProject {
-    TSession Session;
-    TTopics Topics;
-    TTopics NonScroll;
-
-    TBenchProject() {
-        Session.FontList = {"Arial", "Courier New", "Times New Roman"};
-        const std::string words = "the help compiler reads every topic of the project and ";
-        for (int t = 0; t < 1000; ++t) {
-            std::string context = "Topic" + std::to_string(t + 1);
-            Topics.AddTopic(context, Session.Project);
-            NonScroll.AddTopic(context, Session.Project);
-            TTopicItem& topic = Topics.Items(t);
-            topic.Title = "Title of topic " + std::to_string(t + 1);
-            topic.Keywords = "alpha,beta,gamma";
-            topic.ContextNumber = t + 1;
-            topic.Chars.Reserve(1000);
-            for (int i = 0; i < 1000; ++i) {
-                TChar e(0);
-                e.Ch = static_cast<uint8_t>(words[static_cast<size_t>(i) % words.size()]);
-                if (i % 120 == 119) e.Ch = chParagraph;
-                if (i % 300 == 40) e.Ch = chTab;
-                if (i % 90 >= 10 && i % 90 < 15) e.FontStyle = fsBold;
-                if (i % 150 >= 60 && i % 150 < 66) e.Color = 0x0000FF;
-                if (i % 200 >= 100 && i % 200 < 110) {
-                    e.JumpKind = jkJumpLink;
-                    e.JumpType = jtContext;
-                    e.Jump = (t + 1) % 1000;
-                }
-                topic.Chars.PushBack(std::move(e));
-            }
-            topic.RebuildText();
-        }
-    }
-    THelpSource Source() const { return {Topics, NonScroll, Session}; }
-};
+using bench::TBenchProject;
 
 const TBenchProject& Project() {
     static const TBenchProject project;
@@ -101,8 +65,10 @@ void BM_ScanElements(benchmark::State& state) {
         uint64_t sum = 0;
         for (int t = 0; t < project.Topics.Count(); ++t) {
             const TCharList& chars = project.Topics.Items(t).Chars;
-            for (const TChar& c : chars.Front()) sum += c.Ch + c.FontName;
-            for (const TChar& c : chars.Back()) sum += c.Ch + c.FontName;
+            for (const TChar& c : chars.Front())
+                sum += c.Ch + c.FontName;
+            for (const TChar& c : chars.Back())
+                sum += c.Ch + c.FontName;
         }
         benchmark::DoNotOptimize(sum);
     }

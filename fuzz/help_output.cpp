@@ -2,10 +2,14 @@
 // RTF, the manual of every topic, the help project and the three maps are
 // made in memory. Each either is made or raises EQelError (a jump to a
 // missing topic, a line break where the help project cannot hold one).
+// The built-in compiler makes a help file of every such project, and our own
+// reader must read that file back.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "helpfile/HelpCompiler.h"
+#include "helpfile/HelpFileContents.h"
 #include "output/HpjWriter.h"
 #include "output/MapExport.h"
 #include "output/RtfWriter.h"
@@ -57,5 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MakeOrRefuse([&] { MakeHPJ(source, "/work/fuzz.qel"); });
     for (TMapLanguage language : {TMapLanguage::mlC, TMapLanguage::mlPascal, TMapLanguage::mlBasic})
         MakeOrRefuse([&] { MakeMap(project.Topics, language, "CTX_"); });
+    if (project.Topics.Count() > 0) {
+        hlp::TCompileOptions options;
+        options.ProjectFolder = "/nonexistent";
+        hlp::TMessages messages;
+        std::string file =
+            hlp::WriteHelpFile(hlp::BuildHelpDocument(source, options, messages), 1, nullptr);
+        hlp::ReadHelpFileContents(file); // raises, and so fails, if the file is not sound
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages Taldrin needs, only those that are missing.
 # Sourced by ./run and ./test.
 taldrin_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev unrtf fonts-dejavu-core)
+                  libbenchmark-dev unrtf fonts-dejavu-core
+                  wine xvfb xdotool) # Wine's help viewer opens the compiled sample in a test
 
 taldrin_install_missing() {
     local missing=()

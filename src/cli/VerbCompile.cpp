@@ -1,17 +1,24 @@
-// compile PROJECT.qel [--compiler COMMAND]: writes the help project and the
-// help RTF, runs the help compiler (HCRTF.EXE on the search path, or the
-// given command line) in the project's folder and prints its log lines.
-// Exit 0 only when the compiler ran and ended with exit code 0.
+// compile PROJECT.qel [-o FILE.HLP] [--compiler COMMAND]: by default the
+// built-in compiler writes the help file (PROJECT.HLP beside the project, or
+// FILE.HLP) and prints its messages line by line, then a summary line.
+// With --compiler the help project and help RTF are written and the given
+// outside compiler runs in the project's folder; its log lines are printed.
+// Exit 0 only when the help file was written (or the outside compiler ended
+// with exit code 0).
 #include <cstdio>
+#include <filesystem>
 
 #include "CliSession.h"
 #include "Verbs.h"
+#include "app/MemorySettingsStore.h"
+#include "helpfile/HelpCompiler.h"
+#include "macros/MacroTable.h"
+#include "os/PosixProcessRunner.h"
 #include "output/BuildProject.h"
 #include "output/CompilerRun.h"
 #include "output/FileNames.h"
 #include "output/HpjWriter.h"
 #include "output/RtfWriter.h"
-#include "os/PosixProcessRunner.h"
 
 namespace {
 
@@ -23,13 +30,10 @@ void PrintLines(const TCompilerLog& log) {
     std::fflush(stdout);
 }
 
-int RunCompile(const cli::TArgs& args) {
-    if (args.Positional.size() != 1) throw cli::TUsageError{"compile needs one project file"};
-    const std::string& project = args.Positional[0];
-    TBuildProject build = LoadBuildProject(project, cli::MakeCliSession(args));
+int RunOutsideCompiler(const std::string& project, TBuildProject& build,
+                       const std::string& compiler) {
     WriteHPJ(build.Source(), project);
     WriteRTF(build.Source(), ChangeFileExt(project, ".RTF"), false);
-    std::string compiler = args.Get("--compiler", build.Session.Prefs.HelpCompiler);
     TPosixProcessRunner runner;
     TCompilerLog log;
     int exitCode;
@@ -48,6 +52,33 @@ int RunCompile(const cli::TArgs& args) {
     return 0;
 }
 
-cli::TVerbRegistration reg{{"compile", "compile PROJECT.qel [--compiler COMMAND]", {}, RunCompile}};
+int RunBuiltInCompiler(const std::string& project, TBuildProject& build,
+                       const std::string& output) {
+    TMemorySettingsStore macroTable;
+    SeedMacroTable(macroTable);
+    hlp::TCompileOptions options;
+    options.ProjectFolder = std::filesystem::path(project).parent_path().string();
+    options.MacroTable = &macroTable;
+    hlp::TMessages messages([](const hlp::TMessage& m) {
+        std::printf("%s\n", m.Text.c_str());
+        std::fflush(stdout);
+    });
+    hlp::TCompileResult result = hlp::CompileHelpFile(build.Source(), output, options, messages);
+    return result.Written ? 0 : 1;
+}
+
+int RunCompile(const cli::TArgs& args) {
+    if (args.Positional.size() != 1) throw cli::TUsageError{"compile needs one project file"};
+    const std::string& project = args.Positional[0];
+    if (args.Has("-o") && args.Get("-o").empty()) throw cli::TUsageError{"-o needs a file name"};
+    TBuildProject build = LoadBuildProject(project, cli::MakeCliSession(args));
+    if (args.Has("--compiler"))
+        return RunOutsideCompiler(project, build,
+                                  args.Get("--compiler", build.Session.Prefs.HelpCompiler));
+    return RunBuiltInCompiler(project, build, args.Get("-o", ChangeFileExt(project, ".HLP")));
+}
+
+cli::TVerbRegistration reg{
+    {"compile", "compile PROJECT.qel [-o FILE.HLP] [--compiler COMMAND]", {}, RunCompile}};
 
 } // namespace

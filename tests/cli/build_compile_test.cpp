@@ -1,4 +1,5 @@
-// taldrin-build compile (with a stand-in HCRTF.EXE first on the search path)
+// taldrin-build compile: the outside compiler (a stand-in HCRTF.EXE first on
+// the search path, chosen with --compiler) and the built-in one
 // and taldrin-build contents.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class BuildCompile : public ::testing::Test {
 };
 
 TEST_F(BuildCompile, PrintsTheLogAndRemovesTheFiles) {
-    TRun run = S.Run({"compile", S.Path("Small.qel")}, S.Path("bin"));
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"}, S.Path("bin"));
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "Microsoft (R) Help Compiler\nSmall.RTF:       found\n       5 Topics\n\n");
     EXPECT_EQ(run.Err, "");
@@ -48,7 +49,7 @@ TEST_F(BuildCompile, PrintsTheLogAndRemovesTheFiles) {
 
 TEST_F(BuildCompile, CompilerFailure) {
     WriteFile(S.Dir / "exitcode", "3");
-    TRun run = S.Run({"compile", S.Path("Small.qel")}, S.Path("bin"));
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"}, S.Path("bin"));
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, S.Path("Small.qel") + ": the help compiler ended with exit code 3\n");
     EXPECT_EQ(run.Out.substr(0, 28), "Microsoft (R) Help Compiler\n");
@@ -56,7 +57,7 @@ TEST_F(BuildCompile, CompilerFailure) {
 
 TEST_F(BuildCompile, CompilerNotFound) {
     // The test's own search path holds no HCRTF.EXE; the one in bin/ is not on it.
-    TRun run = S.Run({"compile", S.Path("Small.qel")});
+    TRun run = S.Run({"compile", S.Path("Small.qel"), "--compiler", "HCRTF.EXE"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, "ERROR - Could not find HCRTF.EXE Help Compiler. [2]\n");
     EXPECT_EQ(run.Err, "Could not find Help Compiler[2]\n");
@@ -67,6 +68,45 @@ TEST_F(BuildCompile, CompilerOption) {
         {"compile", S.Path("Small.qel"), "--compiler", "sh \"" + S.Path("bin") + "/HCRTF.EXE\""});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out.substr(0, 28), "Microsoft (R) Help Compiler\n");
+}
+
+TEST_F(BuildCompile, BuiltInCompilerAndDump) {
+    TRun run = S.Run({"compile", S.Path("Small.qel")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_TRUE(fs::exists(S.Dir / "Small.HLP"));
+    std::string size = std::to_string(fs::file_size(S.Dir / "Small.HLP"));
+    EXPECT_EQ(run.Out.rfind("Small.HLP: 2 topics, " + size + " bytes, ", 0), 0u) << run.Out;
+    EXPECT_EQ(run.Err, "");
+    for (const char* name : {"Small.HPJ", "Small.RTF"})
+        EXPECT_FALSE(fs::exists(S.Dir / name)) << name;
+
+    run = S.Run({"compile", S.Path("Small.qel"), "-o", S.Path("Other.HLP")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(fs::exists(S.Dir / "Other.HLP"));
+
+    run = S.Run({"hlp-dump", S.Path("Small.HLP")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind("{\"title\": \"Small\", ", 0), 0u) << run.Out;
+    for (const char* part :
+         {"\"contextHashes\": [\"0x41EADBDE\"]", "\"contextHashes\": [\"0x370E6D04\"]",
+          "{\"text\": \"Hi go\", \"jumps\": [{\"kind\": \"jump\", \"at\": 3, \"hash\": "
+          "\"0x370E6D04\"}]}",
+          "{\"face\": \"Courier\", \"halfPoints\": 24, \"style\": 0, \"color\": \"0x00000000\"}",
+          "\"contextNumber\": 27"})
+        EXPECT_NE(run.Out.find(part), std::string::npos) << part;
+}
+
+TEST_F(BuildCompile, BuiltInCompilerErrors) {
+    WriteFile(S.Dir / "Not.HLP", "no help file here");
+    TRun run = S.Run({"hlp-dump", S.Path("Not.HLP")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err,
+              S.Path("Not.HLP") + ": help file header: not a Windows help file at offset 4\n");
+    run = S.Run({"compile", S.Path("Small.qel"), "-o", S.Path("missing/dir/Small.HLP")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(
+        run.Out.rfind("Error: " + S.Path("missing/dir/Small.HLP") + ": cannot be written: ", 0), 0u)
+        << run.Out;
 }
 
 TEST(BuildContents, PrintsTheTreeAsJson) {
