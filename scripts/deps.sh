@@ -2,7 +2,12 @@
 # Installs the Debian packages Taldrin needs, only those that are missing.
 # Sourced by ./run and ./test.
 taldrin_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev unrtf fonts-dejavu-core)
+                  libbenchmark-dev unrtf fonts-dejavu-core
+                  # Faces with the widths of the Windows fonts help files name.
+                  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+                  # The desktop entry check, the virtual display of ./run and
+                  # the package's dependency lookup.
+                  desktop-file-utils xvfb xauth dpkg-dev)
 
 taldrin_install_missing() {
     local missing=()
