@@ -2,14 +2,9 @@
 // compiler on a thread of its own, its log in the output window), Run (the
 // help viewer), Help Topics and the context map export.
 #include <QAction>
+#include <QFileInfo>
 #include <QToolButton>
 
-#include "output/CommandHelpViewer.h"
-#include "output/FileNames.h"
-#include "output/HelpSource.h"
-#include "output/HpjWriter.h"
-#include "output/MapExport.h"
-#include "output/RtfWriter.h"
 #include "editor/StaticEditor.h"
 #include "gui/AppInfo.h"
 #include "gui/CompileJob.h"
@@ -18,6 +13,12 @@
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
 #include "os/ProgramDir.h"
+#include "output/CommandHelpViewer.h"
+#include "output/FileNames.h"
+#include "output/HelpSource.h"
+#include "output/HpjWriter.h"
+#include "output/MapExport.h"
+#include "output/RtfWriter.h"
 #include "platform/UserDialogs.h"
 #include "project/Session.h"
 #include "util/Errors.h"
@@ -42,6 +43,19 @@ TMapFileKind MapFileKind(int tag) {
     default:
         return {TMapLanguage::mlC, "C, C++ Header file (*.H)|*.H", "H"};
     }
+}
+
+// The program's own help file: beside the program (the build folder), else
+// where an install puts it (share/taldrin beside bin/).
+std::string OwnHelpFile() {
+    const std::string folder = ProgramDirectory();
+    if (folder.empty()) return "qel.hlp";
+    const std::string beside = folder + "/qel.hlp";
+    const std::string installed = folder + "/../share/taldrin/qel.hlp";
+    return !QFileInfo::exists(QString::fromStdString(beside)) &&
+                   QFileInfo::exists(QString::fromStdString(installed))
+               ? installed
+               : beside;
 }
 
 IProcessRunner& RunnerOf(IProcessRunner* runner) {
@@ -129,9 +143,8 @@ void TfrmMain::Run1Click() {
 
 void TfrmMain::HelpTopics1Click() {
     RunCommand([&] {
-        const std::string folder = ProgramDirectory();
         TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
-        viewer.ShowContents(folder.empty() ? std::string("qel.hlp") : folder + "/qel.hlp");
+        viewer.ShowContents(OwnHelpFile());
     });
 }
 
