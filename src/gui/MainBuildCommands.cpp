@@ -12,6 +12,7 @@
 #include "gui/FileDialogs.h"
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
+#include "gui/StatusNote.h"
 #include "os/ProgramDir.h"
 #include "output/CommandHelpViewer.h"
 #include "output/FileNames.h"
@@ -73,28 +74,49 @@ bool TfrmMain::Compiling() const {
     return FCompileJob && FCompileJob->Running();
 }
 
+bool TfrmMain::ProjectSavedForBuild() {
+    if (FFileName != QLatin1String(UntitledFileName)) return true;
+    const TMsgResult answer = FDialogs.MessageBox(
+        "The project has not been saved yet. Save it first: the help files are written "
+        "beside the project file.",
+        AppTitle, TMsgButtons::OkCancel, TMsgIcon::Information);
+    return answer == TMsgResult::Ok && SaveProjectAs();
+}
+
 void TfrmMain::WriteHelpRTF() {
     THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
-    WriteRTF(source, ChangeFileExt(ProjectPath(), ".RTF"), false);
+    const std::string path = ChangeFileExt(ProjectPath(), ".RTF");
+    ShowStatusNote(this, QStringLiteral("Writing %1 ...").arg(PathFromProgram(path)));
+    WriteRTF(source, path, false);
+    ShowStatusNote(this, QStringLiteral("Wrote %1").arg(PathFromProgram(path)));
 }
 
 void TfrmMain::WriteHelpProject() {
     THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
+    const std::string path = ChangeFileExt(ProjectPath(), ".HPJ");
     WriteHPJ(source, ProjectPath());
+    ShowStatusNote(this, QStringLiteral("Wrote %1").arg(PathFromProgram(path)));
 }
 
 void TfrmMain::RTFfile1Click() {
-    RunCommand([&] { WriteHelpRTF(); });
+    RunCommand([&] {
+        if (ProjectSavedForBuild()) WriteHelpRTF();
+    });
 }
 
 void TfrmMain::HelpProject1Click() {
-    RunCommand([&] { WriteHelpProject(); });
+    RunCommand([&] {
+        if (ProjectSavedForBuild()) WriteHelpProject();
+    });
 }
 
 void TfrmMain::RTFHPJfiles1Click() {
     RunCommand([&] {
+        if (!ProjectSavedForBuild()) return;
         WriteHelpRTF();
         WriteHelpProject();
+        const std::string base = ChangeFileExt(ProjectPath(), "");
+        ShowStatusNote(this, QStringLiteral("Wrote %1.RTF and %1.HPJ").arg(PathFromProgram(base)));
     });
 }
 
@@ -104,6 +126,7 @@ void TfrmMain::Compile1Click() {
     RunCommand([&] {
         // The run going on still needs its files.
         if (Compiling()) return;
+        if (!ProjectSavedForBuild()) return;
         WriteHelpProject();
         WriteHelpRTF();
         StartCompiler();
@@ -120,11 +143,14 @@ void TfrmMain::StartCompiler() {
     Compile1->setEnabled(false);
     BtnCompile->setEnabled(false);
     FCompileJob->Start();
+    ShowStatusNote(this, QStringLiteral("Compiling %1 ...").arg(PathFromProgram(ProjectPath())));
 }
 
 void TfrmMain::CompilerFinished(int exitCode, const QString& failure) {
     Compile1->setEnabled(true);
     BtnCompile->setEnabled(true);
+    ShowStatusNote(this,
+                   failure.isEmpty() ? QStringLiteral("The help compiler has ended") : QString());
     if (failure.isEmpty())
         FExec->EndRun();
     else
@@ -164,6 +190,7 @@ void TfrmMain::MapsClick() {
              QLatin1String(kind.DefaultExt)});
         if (!chosen) return;
         WriteMap(FMainEngine->Topics, kind.Language, prefix, PathToProgram(*chosen));
+        ShowStatusNote(this, QStringLiteral("Wrote %1").arg(*chosen));
     });
 }
 

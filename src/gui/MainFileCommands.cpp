@@ -13,6 +13,7 @@
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
 #include "gui/ReopenList.h"
+#include "gui/StatusNote.h"
 #include "gui/platform/QtPictureLoader.h"
 #include "platform/Progress.h"
 #include "platform/UserDialogs.h"
@@ -60,8 +61,10 @@ bool TfrmMain::AskToSave() {
 void TfrmMain::WriteProject(const QString& path) {
     TBusyScope busy(FFileBusy);
     const std::string file = PathToProgram(path);
+    ShowStatusNote(this, QStringLiteral("Saving %1 ...").arg(path));
     MakeBackup(file);
     FMainEngine->SaveProject(file);
+    ShowStatusNote(this, QStringLiteral("Saved %1").arg(path));
 }
 
 bool TfrmMain::SaveProject() {
@@ -134,9 +137,11 @@ bool TfrmMain::ReadProject(const QString& path) {
     TBusyScope busy(FFileBusy);
     // Bitmaps named without a folder are the project's own.
     SetPictureFolder(path);
+    ShowStatusNote(this, QStringLiteral("Opening %1 ...").arg(path));
     try {
         FMainEngine->LoadProject(PathToProgram(path));
     } catch (const std::exception& e) {
+        ShowStatusNote(this, QString());
         SetPictureFolder(FFileName);
         if (FSession.Progress) FSession.Progress->Hide();
         // The open project is untouched: a read replaces it only when it
@@ -147,6 +152,7 @@ bool TfrmMain::ReadProject(const QString& path) {
     }
     // The history went with the old project.
     FMainEngine->ShowBackState();
+    ShowStatusNote(this, QString());
     return true;
 }
 
