@@ -39,12 +39,16 @@ foreach(_size 16 48 256)
   endif()
 endforeach()
 
-# The installed program answers as a command-line program does.
-execute_process(COMMAND ${PREFIX}/bin/taldrin --version
-  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_QUIET)
-if(NOT _rc EQUAL 0 OR NOT _out MATCHES "^Taldrin [0-9]+\\.[0-9]+\\.[0-9]+")
-  message(FATAL_ERROR "taldrin --version: ${_rc} '${_out}'")
-endif()
+# The installed program answers as a command-line program does, without
+# a display.
+foreach(_option --version --help)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          --unset=QT_QPA_PLATFORM ${PREFIX}/bin/taldrin ${_option}
+    RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_QUIET)
+  if(NOT _rc EQUAL 0 OR NOT _out MATCHES "^(Taldrin [0-9]+\\.[0-9]+\\.[0-9]+|Usage: taldrin)")
+    message(FATAL_ERROR "taldrin ${_option}: ${_rc} '${_out}'")
+  endif()
+endforeach()
 
 # The MIME database built from the installed type maps *.qel to it.
 find_program(_update_mime update-mime-database)
