@@ -3,7 +3,12 @@
 # Sourced by ./run and ./test.
 taldrin_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                   libbenchmark-dev unrtf fonts-dejavu-core
-                  wine xvfb xdotool) # Wine's help viewer opens the compiled sample in a test
+                  # Faces with the widths of the Windows fonts help files name.
+                  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+                  # The desktop entry check, the virtual display of ./run and the
+                  # tests, the package's dependency lookup, and Wine's help viewer,
+                  # which opens the compiled sample in a test.
+                  desktop-file-utils xvfb xauth xdotool dpkg-dev wine)
 
 taldrin_install_missing() {
     local missing=()

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "project/OfferedFonts.h"
 #include "project/ProjectFileStorage.h"
 #include "util/Cp1252.h"
 
@@ -30,9 +31,9 @@ std::optional<std::string> ToCp1252(const QString& text) {
     return Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-// The font list of the application: the families Qt reports, without a
-// screen. A family whose name has no cp1252 form could not be shown or
-// stored, so it is left out.
+// The font list of the application: the names offered for the families Qt
+// reports, without a screen. A family whose name has no cp1252 form could
+// not be shown or stored, so it is left out.
 std::vector<std::string> FontsFromQt(std::string* platformDefault) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's notes about the missing desktop session are no concern of a
@@ -47,11 +48,13 @@ std::vector<std::string> FontsFromQt(std::string* platformDefault) {
         QGuiApplication app(argc, argv);
         for (const QString& family : QFontDatabase::families())
             if (auto name8 = ToCp1252(family)) fonts.push_back(std::move(*name8));
-        if (platformDefault)
-            *platformDefault = ToCp1252(QGuiApplication::font().family()).value_or(std::string());
+        if (platformDefault) {
+            const std::optional<std::string> family = ToCp1252(QGuiApplication::font().family());
+            *platformDefault = family ? OfferedFontName(*family) : std::string();
+        }
     }
     qInstallMessageHandler(previous);
-    return fonts;
+    return OfferFonts(fonts).Names;
 }
 
 } // namespace

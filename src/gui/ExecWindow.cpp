@@ -1,5 +1,7 @@
 #include "gui/ExecWindow.h"
 
+#include "gui/WindowPlacement.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -31,6 +33,12 @@ TfrmExec::TfrmExec(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TfrmExec::BeginRun() {
     Memo1->clear();
     FLines.clear();
+    // The first time beside the main window (or over it on a small
+    // screen), never hidden behind it; afterwards where the user put it.
+    if (!FPlaced) {
+        FPlaced = true;
+        PlaceBeside(this, parentWidget());
+    }
     show();
     raise();
 }

@@ -24,6 +24,7 @@ class TfrmExec : public QWidget {
 
   private:
     QStringList FLines;
+    bool FPlaced = false;
 };
 
 } // namespace taldrin

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <functional>
 
+#include "gui/AppIconPainter.h"
+
 namespace taldrin {
 
 namespace {
@@ -61,19 +63,7 @@ QIcon Standard(QStyle::StandardPixmap pixmap) {
 QIcon TaldrinIcon(TIconKind kind) {
     switch (kind) {
     case TIconKind::App:
-        return Draw([](QPainter& p) {
-            p.setPen(QPen(QColor(20, 50, 110), 1.5));
-            p.setBrush(QColor(40, 90, 180));
-            p.drawRoundedRect(QRectF(5, 2, 22, 28), 2, 2);
-            p.setBrush(QColor(240, 240, 230));
-            p.drawRect(QRectF(8, 26, 19, 3));
-            p.setPen(QPen(Qt::white));
-            QFont font = p.font();
-            font.setPixelSize(20);
-            font.setBold(true);
-            p.setFont(font);
-            p.drawText(QRectF(5, 2, 22, 24), Qt::AlignCenter, QStringLiteral("?"));
-        });
+        return QIcon(QPixmap::fromImage(AppIconImage(IconSize)));
     case TIconKind::NewProject:
         return Standard(QStyle::SP_FileIcon);
     case TIconKind::OpenProject:

@@ -2,14 +2,9 @@
 // compiler on a thread of its own, its log in the output window), Run (the
 // help viewer), Help Topics and the context map export.
 #include <QAction>
+#include <QFileInfo>
 #include <QToolButton>
 
-#include "output/CommandHelpViewer.h"
-#include "output/FileNames.h"
-#include "output/HelpSource.h"
-#include "output/HpjWriter.h"
-#include "output/MapExport.h"
-#include "output/RtfWriter.h"
 #include "editor/StaticEditor.h"
 #include "gui/AppInfo.h"
 #include "gui/CompileJob.h"
@@ -17,7 +12,14 @@
 #include "gui/FileDialogs.h"
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
+#include "gui/StatusNote.h"
 #include "os/ProgramDir.h"
+#include "output/CommandHelpViewer.h"
+#include "output/FileNames.h"
+#include "output/HelpSource.h"
+#include "output/HpjWriter.h"
+#include "output/MapExport.h"
+#include "output/RtfWriter.h"
 #include "platform/UserDialogs.h"
 #include "project/Session.h"
 #include "util/Errors.h"
@@ -44,6 +46,19 @@ TMapFileKind MapFileKind(int tag) {
     }
 }
 
+// The program's own help file: beside the program (the build folder), else
+// where an install puts it (share/taldrin beside bin/).
+std::string OwnHelpFile() {
+    const std::string folder = ProgramDirectory();
+    if (folder.empty()) return "qel.hlp";
+    const std::string beside = folder + "/qel.hlp";
+    const std::string installed = folder + "/../share/taldrin/qel.hlp";
+    return !QFileInfo::exists(QString::fromStdString(beside)) &&
+                   QFileInfo::exists(QString::fromStdString(installed))
+               ? installed
+               : beside;
+}
+
 IProcessRunner& RunnerOf(IProcessRunner* runner) {
     if (!runner) throw EQelError("Outside programs cannot be started here.");
     return *runner;
@@ -59,28 +74,49 @@ bool TfrmMain::Compiling() const {
     return FCompileJob && FCompileJob->Running();
 }
 
+bool TfrmMain::ProjectSavedForBuild() {
+    if (FFileName != QLatin1String(UntitledFileName)) return true;
+    const TMsgResult answer = FDialogs.MessageBox(
+        "The project has not been saved yet. Save it first: the help files are written "
+        "beside the project file.",
+        AppTitle, TMsgButtons::OkCancel, TMsgIcon::Information);
+    return answer == TMsgResult::Ok && SaveProjectAs();
+}
+
 void TfrmMain::WriteHelpRTF() {
     THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
-    WriteRTF(source, ChangeFileExt(ProjectPath(), ".RTF"), false);
+    const std::string path = ChangeFileExt(ProjectPath(), ".RTF");
+    ShowStatusNote(this, QStringLiteral("Writing %1 ...").arg(PathFromProgram(path)));
+    WriteRTF(source, path, false);
+    ShowStatusNote(this, QStringLiteral("Wrote %1").arg(PathFromProgram(path)));
 }
 
 void TfrmMain::WriteHelpProject() {
     THelpSource source{FMainEngine->Topics, FNonScrollEngine->Topics, FSession};
+    const std::string path = ChangeFileExt(ProjectPath(), ".HPJ");
     WriteHPJ(source, ProjectPath());
+    ShowStatusNote(this, QStringLiteral("Wrote %1").arg(PathFromProgram(path)));
 }
 
 void TfrmMain::RTFfile1Click() {
-    RunCommand([&] { WriteHelpRTF(); });
+    RunCommand([&] {
+        if (ProjectSavedForBuild()) WriteHelpRTF();
+    });
 }
 
 void TfrmMain::HelpProject1Click() {
-    RunCommand([&] { WriteHelpProject(); });
+    RunCommand([&] {
+        if (ProjectSavedForBuild()) WriteHelpProject();
+    });
 }
 
 void TfrmMain::RTFHPJfiles1Click() {
     RunCommand([&] {
+        if (!ProjectSavedForBuild()) return;
         WriteHelpRTF();
         WriteHelpProject();
+        const std::string base = ChangeFileExt(ProjectPath(), "");
+        ShowStatusNote(this, QStringLiteral("Wrote %1.RTF and %1.HPJ").arg(PathFromProgram(base)));
     });
 }
 
@@ -90,6 +126,7 @@ void TfrmMain::Compile1Click() {
     RunCommand([&] {
         // The run going on still needs its files.
         if (Compiling()) return;
+        if (!ProjectSavedForBuild()) return;
         WriteHelpProject();
         WriteHelpRTF();
         StartCompiler();
@@ -106,11 +143,14 @@ void TfrmMain::StartCompiler() {
     Compile1->setEnabled(false);
     BtnCompile->setEnabled(false);
     FCompileJob->Start();
+    ShowStatusNote(this, QStringLiteral("Compiling %1 ...").arg(PathFromProgram(ProjectPath())));
 }
 
 void TfrmMain::CompilerFinished(int exitCode, const QString& failure) {
     Compile1->setEnabled(true);
     BtnCompile->setEnabled(true);
+    ShowStatusNote(this,
+                   failure.isEmpty() ? QStringLiteral("The help compiler has ended") : QString());
     if (failure.isEmpty())
         FExec->EndRun();
     else
@@ -129,9 +169,8 @@ void TfrmMain::Run1Click() {
 
 void TfrmMain::HelpTopics1Click() {
     RunCommand([&] {
-        const std::string folder = ProgramDirectory();
         TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
-        viewer.ShowContents(folder.empty() ? std::string("qel.hlp") : folder + "/qel.hlp");
+        viewer.ShowContents(OwnHelpFile());
     });
 }
 
@@ -151,6 +190,7 @@ void TfrmMain::MapsClick() {
              QLatin1String(kind.DefaultExt)});
         if (!chosen) return;
         WriteMap(FMainEngine->Topics, kind.Language, prefix, PathToProgram(*chosen));
+        ShowStatusNote(this, QStringLiteral("Wrote %1").arg(*chosen));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
 #include "gui/ReopenList.h"
+#include "gui/StatusNote.h"
 #include "gui/platform/QtPictureLoader.h"
 #include "platform/Progress.h"
 #include "platform/UserDialogs.h"
@@ -60,9 +61,11 @@ bool TfrmMain::AskToSave() {
 void TfrmMain::WriteProject(const QString& path) {
     TBusyScope busy(FFileBusy);
     const std::string file = PathToProgram(path);
+    ShowStatusNote(this, QStringLiteral("Saving %1 ...").arg(path));
     // "Create backup files when saving" decides on the backup copy.
     if (FSession.Prefs.WantBackups) MakeBackup(file);
     FMainEngine->SaveProject(file);
+    ShowStatusNote(this, QStringLiteral("Saved %1").arg(path));
 }
 
 bool TfrmMain::SaveProject() {
@@ -135,9 +138,11 @@ bool TfrmMain::ReadProject(const QString& path) {
     TBusyScope busy(FFileBusy);
     // Bitmaps named without a folder are the project's own.
     SetPictureFolder(path);
+    ShowStatusNote(this, QStringLiteral("Opening %1 ...").arg(path));
     try {
         FMainEngine->LoadProject(PathToProgram(path));
     } catch (const std::exception& e) {
+        ShowStatusNote(this, QString());
         SetPictureFolder(FFileName);
         if (FSession.Progress) FSession.Progress->Hide();
         // The open project is untouched: a read replaces it only when it
@@ -148,6 +153,7 @@ bool TfrmMain::ReadProject(const QString& path) {
     }
     // The history went with the old project.
     FMainEngine->ShowBackState();
+    ShowStatusNote(this, QString());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "gui/MainWindow.h"
+#include "gui/MenuMnemonics.h"
 
 namespace taldrin {
 
@@ -72,11 +73,11 @@ void TfrmMain::CreateMenus() {
     AddItem(this, file, "Exit1", QStringLiteral("E&xit"), &TfrmMain::Exit1Click);
 
     QMenu* edit = AddMenu(bar, "Edit1", QStringLiteral("&Edit"));
-    Cut1 = AddItem(this, edit, "Cut1", QStringLiteral("Cut"), &TfrmMain::Cut1Click,
+    Cut1 = AddItem(this, edit, "Cut1", QStringLiteral("Cu&t"), &TfrmMain::Cut1Click,
                    QKeySequence(QStringLiteral("Ctrl+X")));
-    Copy1 = AddItem(this, edit, "Copy1", QStringLiteral("Copy"), &TfrmMain::Copy1Click,
+    Copy1 = AddItem(this, edit, "Copy1", QStringLiteral("&Copy"), &TfrmMain::Copy1Click,
                     QKeySequence(QStringLiteral("Ctrl+C")));
-    Paste1 = AddItem(this, edit, "Paste1", QStringLiteral("Paste"), &TfrmMain::Paste1Click,
+    Paste1 = AddItem(this, edit, "Paste1", QStringLiteral("&Paste"), &TfrmMain::Paste1Click,
                      QKeySequence(QStringLiteral("Ctrl+V")));
     edit->addSeparator();
     QMenu* insert = AddSubmenu(edit, "Insert1", QStringLiteral("Insert"));
@@ -173,32 +174,37 @@ void TfrmMain::CreateMenus() {
                             &TfrmMain::DelphiParser1Click);
     // Enabled once the parser library has been found.
     DelphiParser1->setEnabled(false);
+
+    // Every item reachable by its own letter (the reopen items are file
+    // names and stay as they are).
+    GiveUniqueMnemonics(bar, Reopen1);
 }
 
 void TfrmMain::CreateEditorPopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QMenu* menu = PopupMenu1;
-    AddItem(this, menu, "TopicProperties2", QStringLiteral("Topic properties"),
+    AddItem(this, menu, "TopicProperties2", QStringLiteral("Topic p&roperties"),
             &TfrmMain::TopicProperties1Click);
-    AddItem(this, menu, "JumpProperties1", QStringLiteral("Jump Properties"),
+    AddItem(this, menu, "JumpProperties1", QStringLiteral("&Jump Properties"),
             &TfrmMain::Properties1Click);
-    AddItem(this, menu, "JumptoTopic1", QStringLiteral("Jump to Topic"),
+    AddItem(this, menu, "JumptoTopic1", QStringLiteral("Jump t&o Topic"),
             &TfrmMain::JumptoTopic1Click);
-    AddItem(this, menu, "ButtonProperties1", QStringLiteral("Button properties"),
+    AddItem(this, menu, "ButtonProperties1", QStringLiteral("&Button properties"),
             &TfrmMain::ButtonProperties1Click);
-    AddItem(this, menu, "Clear1", QStringLiteral("Clear"), &TfrmMain::Clear1Click);
+    AddItem(this, menu, "Clear1", QStringLiteral("C&lear"), &TfrmMain::Clear1Click);
     menu->addSeparator();
-    QMenu* insert = AddSubmenu(menu, "Insert2", QStringLiteral("Insert"));
-    AddItem(this, insert, "Bitmap2", QStringLiteral("Bitmap"), &TfrmMain::Bitmap1Click);
-    AddItem(this, insert, "Button2", QStringLiteral("Button"), &TfrmMain::Button1Click);
+    QMenu* insert = AddSubmenu(menu, "Insert2", QStringLiteral("&Insert"));
+    AddItem(this, insert, "Bitmap2", QStringLiteral("&Bitmap"), &TfrmMain::Bitmap1Click);
+    AddItem(this, insert, "Button2", QStringLiteral("B&utton"), &TfrmMain::Button1Click);
     menu->addSeparator();
-    AddItem(this, menu, "Cut2", QStringLiteral("Cut"), &TfrmMain::Cut1Click);
-    AddItem(this, menu, "Copy2", QStringLiteral("Copy"), &TfrmMain::Copy1Click);
-    AddItem(this, menu, "Paste2", QStringLiteral("Paste"), &TfrmMain::Paste1Click);
+    AddItem(this, menu, "Cut2", QStringLiteral("Cu&t"), &TfrmMain::Cut1Click);
+    AddItem(this, menu, "Copy2", QStringLiteral("&Copy"), &TfrmMain::Copy1Click);
+    AddItem(this, menu, "Paste2", QStringLiteral("&Paste"), &TfrmMain::Paste1Click);
     menu->addSeparator();
-    AddItem(this, menu, "Formatchars2", QStringLiteral("Format chars"),
+    AddItem(this, menu, "Formatchars2", QStringLiteral("&Format chars"),
             &TfrmMain::Formatchars1Click);
+    GiveUniqueMnemonics(menu);
 }
 
 } // namespace taldrin

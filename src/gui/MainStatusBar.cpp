@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "gui/MainWindow.h"
+#include "gui/StatusNote.h"
 
 namespace taldrin {
 
@@ -37,6 +38,15 @@ void TfrmMain::CreateStatusBar() {
     ProgressBar1->setTextVisible(false);
     bar->addPermanentWidget(ProgressBar1);
     ProgressBar1->hide();
+}
+
+void ShowStatusNote(QWidget* mainWindow, const QString& text) {
+    auto* panel =
+        mainWindow ? mainWindow->findChild<QLabel*>(QStringLiteral("StatusPanel2")) : nullptr;
+    if (!panel) return;
+    panel->setText(text);
+    // Painted now: the work that follows may keep the event loop waiting.
+    panel->repaint();
 }
 
 } // namespace taldrin

@@ -16,6 +16,7 @@
 #include "gui/Icons.h"
 #include "gui/ProjectDialogs.h"
 #include "gui/TextCodec.h"
+#include "gui/WindowPlacement.h"
 #include "gui/editor/EditorWidget.h"
 #include "gui/editor/QtClipboard.h"
 #include "os/ProgramDir.h"
@@ -59,7 +60,11 @@ TfrmMain::TfrmMain(TSession& session, const TMainServices& services, QWidget* pa
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    resize(860, 620);
+    // On a narrow screen (or at a large scale) the colour bar takes a row
+    // of its own, so that the window fits beside no more than the status bar.
+    if (minimumSizeHint().width() + 2 * FrameAllowanceSides > AvailableArea(this).width())
+        insertToolBarBreak(Panel2);
+    PlaceMainWindow(this, QSize(860, 620));
     FormCreate();
 }
 
@@ -101,10 +106,8 @@ void TfrmMain::FormCreate() {
 
     // The saved window position, when there is one.
     const TPreferences& prefs = FSession.Prefs;
-    if (prefs.Left != -1 && prefs.Width > 0 && prefs.Height > 0) {
-        move(prefs.Left, prefs.Top);
-        resize(prefs.Width, prefs.Height);
-    }
+    if (prefs.Left != -1 && prefs.Width > 0 && prefs.Height > 0)
+        PlaceSavedBounds(this, QRect(prefs.Left, prefs.Top, prefs.Width, prefs.Height));
 
     StartAutoSaveTimer();
 

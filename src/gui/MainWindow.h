@@ -332,6 +332,9 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // --- Build (MainBuildCommands.cpp) ---
     // The project's file name as the program's file functions take it.
     std::string ProjectPath() const;
+    // False when the project was never saved and the user did not save it
+    // now: the help files are written beside the project file.
+    bool ProjectSavedForBuild();
     void WriteHelpRTF();
     void WriteHelpProject();
     void StartCompiler();

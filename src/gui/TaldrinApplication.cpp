@@ -4,12 +4,16 @@
 
 #include "gui/AppInfo.h"
 #include "gui/CommandRunner.h"
+#include "gui/DialogCentring.h"
 
 namespace taldrin {
 
 TTaldrinApplication::TTaldrinApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QLatin1String(AppTitle));
     setApplicationName(QLatin1String(AppTitle));
+    // The desktop entry and the icon theme know the program by this name.
+    setDesktopFileName(QStringLiteral("taldrin"));
+    TDialogCentring::Install(this);
 }
 
 bool TTaldrinApplication::notify(QObject* receiver, QEvent* event) {

@@ -2,6 +2,7 @@
 // Compile with its output window (the compiler runs while the window stays
 // responsive), Run ( View Help ) and the context map export.
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -57,6 +58,42 @@ class TestMainBuild : public QObject {
         QVERIFY(QFile::exists(Path("Guide.RTF")));
         QVERIFY(QFile::exists(Path("Guide.HPJ")));
         QVERIFY(f.Dialogs.Messages.empty());
+    }
+
+    void anUntitledProjectIsSavedBeforeItsHelpFilesAreWritten() {
+        f.Create();
+        QVERIFY(f.Show());
+        const QString work = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir->path()));
+        // Cancelled, or no name chosen: nothing is written anywhere.
+        for (TMsgResult answer : {TMsgResult::Cancel, TMsgResult::Ok}) {
+            f.Dialogs.Answer = answer;
+            f.Dialogs.FileAnswer.reset();
+            f.Form->RTFHPJfiles1Click();
+            f.Form->Compile1Click();
+        }
+        QVERIFY(QDir(dir->path()).entryList(QStringList{QStringLiteral("Untitled*")}).isEmpty());
+        QVERIFY(f.Runner.Started.empty());
+        QVERIFY(!f.Dialogs.Messages.empty());
+        QCOMPARE(f.Dialogs.Messages.back().Caption, std::string("Taldrin"));
+
+        // Saved: the help files lie beside the project, and the status bar
+        // names the file written.
+        f.Dialogs.Answer = TMsgResult::Ok;
+        f.Dialogs.FileAnswer = Path("New.qel");
+        f.Form->RTFfile1Click();
+        QVERIFY(QDir::setCurrent(work));
+        QVERIFY(QFile::exists(Path("New.qel")));
+        QVERIFY(FileBytes(Path("New.RTF")).startsWith("{\\rtf1"));
+        QCOMPARE(f.Form->FileName(), Path("New.qel"));
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(),
+                 QStringLiteral("Wrote ") + Path("New.RTF"));
+        // Named now: no question the second time.
+        const size_t asked = f.Dialogs.Messages.size();
+        f.Form->HelpProject1Click();
+        QCOMPARE(f.Dialogs.Messages.size(), asked);
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(),
+                 QStringLiteral("Wrote ") + Path("New.HPJ"));
     }
 
     void compileRunsTheCompilerAndShowsItsLog() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "gui/CommandLine.h"
 #include "gui/TaldrinProgram.h"
 #include "tst_main_fixture.h"
 
@@ -162,6 +163,34 @@ class TestMainStartup : public QObject {
                      QLatin1String(display ? "#3 Third" : "#1 Intro"));
             f.Destroy();
         }
+    }
+
+    void theCommandLine() {
+        // The project is the first argument that is not an option; Qt took
+        // its own options before.
+        const struct {
+            QStringList Arguments;
+            QString Project;
+        } cases[] = {
+            {{"taldrin"}, ""},
+            {{"taldrin", "/home/a/Guide.qel"}, "/home/a/Guide.qel"},
+            {{"taldrin", "--unknown", "Guide.qel"}, "Guide.qel"},
+            {{"taldrin", "--", "--odd name.qel"}, "--odd name.qel"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(ProjectArgument(c.Arguments), c.Project);
+
+        char program[] = "taldrin", version[] = "--version", help[] = "-h", file[] = "x.qel",
+             end[] = "--";
+        char* asksVersion[] = {program, file, version, nullptr};
+        const TCommandLineAnswer v = AnswerCommandLine(3, asksVersion);
+        QVERIFY(v.Answered);
+        QCOMPARE(v.ExitCode, 0);
+        QCOMPARE(v.Text, std::string("Taldrin 1.1.14\n"));
+        char* asksHelp[] = {program, help, nullptr};
+        QVERIFY(AnswerCommandLine(2, asksHelp).Text.starts_with("Usage: taldrin"));
+        char* opens[] = {program, end, version, nullptr};
+        QVERIFY(!AnswerCommandLine(3, opens).Answered);
     }
 };
 

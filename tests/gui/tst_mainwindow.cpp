@@ -11,10 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -23,6 +25,7 @@
 #include "app/MemorySettingsStore.h"
 #include "gui/ColorGrid.h"
 #include "gui/MainWindow.h"
+#include "gui/MenuMnemonics.h"
 #include "gui/TaldrinProgram.h"
 #include "platform/Progress.h"
 #include "project/Session.h"
@@ -252,7 +255,9 @@ class TestMainWindow : public QObject {
         for (const auto& item : items) {
             QAction* action = Action(item.Name);
             QVERIFY2(action, item.Name);
-            QCOMPARE(action->text(), QString::fromLatin1(item.Text));
+            // The captions as given; their mnemonics are checked below.
+            QCOMPARE(QString(action->text()).remove(QLatin1Char('&')),
+                     QString::fromLatin1(item.Text).remove(QLatin1Char('&')));
             QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(item.Shortcut)));
         }
 
@@ -276,6 +281,35 @@ class TestMainWindow : public QObject {
             QVERIFY(Action(toggle)->isCheckable());
             QVERIFY(Action(toggle)->isChecked());
         }
+    }
+
+    void everyMenuItemHasALetterOfItsOwn() {
+        // Each menu, with its items' captions: none without a mnemonic,
+        // none sharing one (the reopen list holds file names, no captions).
+        std::function<void(QMenu*)> check = [&](QMenu* menu) {
+            QSet<QChar> seen;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                const QChar m = MnemonicOf(action->text());
+                QVERIFY2(!m.isNull(),
+                         qPrintable(menu->title() + QLatin1String(" > ") + action->text()));
+                QVERIFY2(!seen.contains(m),
+                         qPrintable(menu->title() + QLatin1String(" > ") + action->text()));
+                seen.insert(m);
+                if (action->menu() && action->menu() != form->Reopen1) check(action->menu());
+            }
+        };
+        for (QAction* menu : form->menuBar()->actions())
+            check(menu->menu());
+        check(form->PopupMenu1);
+        QCOMPARE(Action("Duplicate1")->text(), QStringLiteral("D&uplicate"));
+        QCOMPARE(Action("GotoTopic1")->text(), QStringLiteral("&Goto Topic"));
+        QCOMPARE(Action("Import1")->text(), QStringLiteral("&Import"));
+
+        QCOMPARE(WithUniqueMnemonics(
+                     {"&Delete", "&Duplicate", "Goto Topic", "Save &as", "A&&B", "Cut\tCtrl+X"}),
+                 QStringList({"&Delete", "D&uplicate", "&Goto Topic", "Save &as", "A&&&B",
+                              "&Cut\tCtrl+X"}));
     }
 
     void controlBarHints() {

@@ -21,6 +21,7 @@
 #include "gui/platform/QtPictureLoader.h"
 #include "gui/platform/QtProgress.h"
 #include "gui/platform/QtUserDialogs.h"
+#include "project/OfferedFonts.h"
 
 using namespace taldrin;
 
@@ -188,14 +189,20 @@ class TestQtPlatform : public QObject {
     void fontCatalog() {
         TQtFontCatalog catalog;
         std::vector<std::string> fonts = catalog.InstalledFonts();
-        // The platform's families in its own order, less those without a cp1252 name.
-        QStringList expected;
+        // The names offered for the platform's families, less those without
+        // a cp1252 name.
+        std::vector<std::string> families;
         for (const QString& family : QFontDatabase::families())
-            if (IsCp1252(family)) expected << family;
-        QStringList got;
-        for (const std::string& name : fonts)
-            got << FromCp1252(name);
-        QCOMPARE(got, expected);
+            if (auto name = ToCp1252(family)) families.push_back(std::move(*name));
+        const TOfferedFonts offered = OfferFonts(families);
+        QCOMPARE(fonts, offered.Names);
+        // Each Windows name is drawn with its stand-in.
+        for (const TFontStandIn& standIn : offered.StandIns) {
+            const QFontInfo drawn(QFont(FromCp1252(standIn.WindowsName)));
+            QCOMPARE(drawn.family(), FromCp1252(standIn.Family));
+        }
+        if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+            QVERIFY(std::find(fonts.begin(), fonts.end(), "Arial") != fonts.end());
     }
 };
 

@@ -6,9 +6,11 @@
 namespace taldrin {
 
 class IFontCatalog {
-public:
+  public:
     virtual ~IFontCatalog() = default;
-    // Installed font family names, in the platform's order.
+    // The font names offered for help text, made from the installed
+    // families (project/OfferedFonts.h): each family once, Windows names for
+    // metric-compatible stand-ins.
     virtual std::vector<std::string> InstalledFonts() = 0;
     // The family the platform uses when nothing else is asked for.
     virtual std::string PlatformDefaultFont() = 0;

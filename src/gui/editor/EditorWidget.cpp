@@ -99,12 +99,20 @@ void TEditorWidget::FitPictures() {
     const QSize size = viewport()->size();
     for (TQtCanvas* canvas : {FPaintBitmap.get(), FScreen.get()}) {
         canvas->SetPixelsPerInch(logicalDpiY());
+        // The pictures hold the screen's own pixels: text drawn at the
+        // screen's density, not enlarged from a picture of logical pixels.
+        canvas->SetDevicePixelRatio(devicePixelRatioF());
         canvas->SetGrowColor(background);
         canvas->Resize(size.width(), size.height());
     }
 }
 
 void TEditorWidget::paintEvent(QPaintEvent* event) {
+    // Moved to a screen of another density: new pictures, painted afresh.
+    if (devicePixelRatioF() != FScreen->DevicePixelRatio()) {
+        FitPictures();
+        FStale = true;
+    }
     if (FStale && FEditor && !FInEnginePaint && isVisible()) {
         FStale = false;
         FInEnginePaint = true;
@@ -114,13 +122,17 @@ void TEditorWidget::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const QImage& screen = FScreen->Image();
     const QRect area = event->rect();
-    p.drawImage(area.topLeft(), screen, area);
+    // The picture's own pixels, unscaled; QPainter takes its ratio into account.
+    const QRect logical(0, 0, FScreen->Width(), FScreen->Height());
+    const QRect shown = area & logical;
+    if (!shown.isEmpty())
+        p.drawImage(QRectF(shown), screen, QRectF(FScreen->DeviceRect(shown)));
     // The caret inverts what lies under it, like the system's caret.
-    const QRect caret = FCaret->Rect() & area & screen.rect();
+    const QRect caret = FCaret->Rect() & area & logical;
     if (FCaret->Drawn() && !caret.isEmpty()) {
-        QImage under = screen.copy(caret);
+        QImage under = screen.copy(FScreen->DeviceRect(caret));
         under.invertPixels();
-        p.drawImage(caret.topLeft(), under);
+        p.drawImage(QRectF(caret), under);
     }
 }
 

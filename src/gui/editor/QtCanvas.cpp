@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -69,7 +71,37 @@ const QImage& TQtCanvas::Image() {
 }
 
 void TQtCanvas::Changed(const QRect& r) {
-    if (FChanged && !r.isEmpty()) FChanged(r & FImage.rect());
+    if (FChanged && !r.isEmpty()) FChanged(r & LogicalRect());
+}
+
+QRect TQtCanvas::DeviceRect(const QRect& r) const {
+    if (FRatio == 1.0) return r;
+    const int left = static_cast<int>(std::floor(r.left() * FRatio));
+    const int top = static_cast<int>(std::floor(r.top() * FRatio));
+    const int right = static_cast<int>(std::ceil((r.right() + 1) * FRatio));
+    const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) * FRatio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TQtCanvas::SetDevicePixelRatio(qreal ratio) {
+    if (!(ratio > 0) || ratio == FRatio) return;
+    EndPainting();
+    FRatio = ratio;
+    const int width = FWidth, height = FHeight;
+    FWidth = FHeight = 0;
+    FImage = QImage();
+    Resize(width, height);
+}
+
+void TQtCanvas::Blit(const QImage& piece, QPoint to, const QRect& clip) {
+    EndPainting();
+    const QRect target = QRect(to, piece.size()) & clip & FImage.rect();
+    if (target.isEmpty()) return;
+    const int fromX = target.left() - to.x(), fromY = target.top() - to.y();
+    const size_t bytes = static_cast<size_t>(target.width()) * 4;
+    for (int row = 0; row < target.height(); ++row)
+        std::memcpy(FImage.scanLine(target.top() + row) + static_cast<size_t>(target.left()) * 4,
+                    piece.constScanLine(fromY + row) + static_cast<size_t>(fromX) * 4, bytes);
 }
 
 QColor TQtCanvas::ColorOf(TColor color) const {
@@ -83,18 +115,19 @@ QString TQtCanvas::TextOf(std::string_view text) const {
 void TQtCanvas::Resize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
-    if (width == FImage.width() && height == FImage.height()) return;
+    if (width == FWidth && height == FHeight && !FImage.isNull()) return;
     EndPainting();
-    QImage grown(width, height, QImage::Format_RGB32);
+    const QSize device = DeviceRect(QRect(0, 0, width, height)).size();
+    QImage grown(device, QImage::Format_RGB32);
     if (!grown.isNull()) {
         grown.fill(FGrowColor);
-        if (!FImage.isNull()) {
-            QPainter p(&grown);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, FImage);
-        }
+        grown.setDevicePixelRatio(FRatio);
     }
-    FImage = std::move(grown);
+    std::swap(FImage, grown);
+    // The part both sizes share keeps its picture, device pixel for pixel.
+    if (!grown.isNull() && !FImage.isNull()) Blit(grown, QPoint(0, 0), FImage.rect());
+    FWidth = width;
+    FHeight = height;
 }
 
 void TQtCanvas::SetFont(const TFontSpec& font) {
@@ -177,9 +210,11 @@ void TQtCanvas::DrawLine(int x1, int y1, int x2, int y2, TColor color, bool dott
         }
     }
     if (points.empty()) return;
+    // Each point a logical pixel: as wide as the text's strokes at any ratio.
     QPainter& p = Painter();
-    p.setPen(QPen(ColorOf(color), 0));
-    p.drawPoints(points.data(), static_cast<int>(points.size()));
+    const QColor c = ColorOf(color);
+    for (const QPoint& point : points)
+        p.fillRect(QRect(point, QSize(1, 1)), c);
     Changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                   QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
@@ -211,24 +246,21 @@ void TQtCanvas::CopyFrom(const ICanvas& source, const TRect& src, int x, int y) 
     if (!from || FImage.isNull() || from->FImage.isNull() || sr.isEmpty()) return;
     // A copy inside one picture goes through a detached piece, so that the
     // source is read before it is overwritten.
-    const QImage piece = from->FImage.copy(sr);
-    QPainter& p = Painter();
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(x, y), piece);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    Changed(QRect(QPoint(x, y), piece.size()));
+    const QRect deviceSource = from->DeviceRect(sr) & from->FImage.rect();
+    const QImage piece = from->FImage.copy(deviceSource);
+    const QPoint to = DeviceRect(QRect(QPoint(x, y), QSize(1, 1))).topLeft() +
+                      (deviceSource.topLeft() - from->DeviceRect(sr).topLeft());
+    Blit(piece, to, FImage.rect());
+    Changed(QRect(QPoint(x, y), sr.size()));
 }
 
 void TQtCanvas::ScrollBand(const TRect& r, int dy) {
-    const QRect band = ToQRect(r) & FImage.rect();
+    const QRect band = ToQRect(r) & LogicalRect();
     if (FImage.isNull() || band.isEmpty() || dy == 0) return;
-    const QImage piece = FImage.copy(band);
-    QPainter& p = Painter();
-    p.setClipRect(band);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(band.topLeft() + QPoint(0, dy), piece);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setClipping(false);
+    const QRect deviceBand = DeviceRect(band) & FImage.rect();
+    const QImage piece = FImage.copy(deviceBand);
+    const int deviceDy = static_cast<int>(std::lround(dy * FRatio));
+    Blit(piece, deviceBand.topLeft() + QPoint(0, deviceDy), deviceBand);
     Changed(band);
 }
 

@@ -3,6 +3,10 @@
 // The editor widget keeps two: its off-screen picture and the screen picture
 // that its paint event shows.
 //
+// The engine works in logical pixels. On a high-density screen the picture
+// holds device pixels (its device pixel ratio set, its painter scaled), so
+// text and lines are drawn at the screen's own resolution, never enlarged.
+//
 // Fonts are chosen by family name at a pixel size computed from the point
 // size and the screen's pixels per inch, as the system does for its screen
 // fonts, so that FontHeight (ascent + descent) is the row height the layout
@@ -36,6 +40,12 @@ class TQtCanvas : public ICanvas {
         FChanged = std::move(handler);
     }
     void SetPixelsPerInch(int pixelsPerInch);
+    // Device pixels per logical pixel; a change starts an empty picture of
+    // the same logical size.
+    void SetDevicePixelRatio(qreal ratio);
+    qreal DevicePixelRatio() const { return FRatio; }
+    // The device pixels that cover the logical rectangle `r`.
+    QRect DeviceRect(const QRect& r) const;
     int PixelsPerInch() const { return FPixelsPerInch; }
     // The palette system colours are taken from.
     void SetPalette(const QPalette& palette) { FPalette = palette; }
@@ -48,8 +58,8 @@ class TQtCanvas : public ICanvas {
     void ScrollBand(const TRect& r, int dy);
 
     // --- ICanvas ------------------------------------------------------------
-    int Width() const override { return FImage.width(); }
-    int Height() const override { return FImage.height(); }
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
     // Keeps the picture where old and new size overlap.
     void Resize(int width, int height) override;
     void SetFont(const TFontSpec& font) override;
@@ -77,8 +87,15 @@ class TQtCanvas : public ICanvas {
     void Changed(const QRect& r);
     QString TextOf(std::string_view text) const;
     QColor ColorOf(TColor color) const;
+    // Copies `piece` (device pixels) with its corner at device point `to`,
+    // clipped to the device rectangle `clip`, pixel for pixel.
+    void Blit(const QImage& piece, QPoint to, const QRect& clip);
+    QRect LogicalRect() const { return QRect(0, 0, FWidth, FHeight); }
 
     QImage FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+    qreal FRatio = 1.0;
     std::unique_ptr<QPainter> FPainter;
     int FPixelsPerInch;
     TFontSpec FFont;
