@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/UndoStepScope.h"
 #include "editor/ContentDialogs.h"
 #include "editor/StaticEditor.h"
 #include "platform/UserDialogs.h"
@@ -54,6 +55,8 @@ int32_t FindText(const TEditor& editor, std::string_view s) {
 }
 
 void ReplaceSelection(THelpEditor& editor, std::string_view s) {
+    // Each confirmed replacement is a step of its own.
+    TUndoStepScope step(editor, "Replace");
     editor.CutToClipboard();
     int32_t at = editor.CaretPos();
     int32_t before = editor.TextLen();
