@@ -26,11 +26,8 @@ void TEditRecorder::Begin(const char* name, TUndoMerge merge) {
         FStep.Merge = name ? merge : TUndoMerge::umNone;
         FStep.Before = CaretState();
         FHistory = nullptr;
-    } else if (name && FStep.Empty()) {
-        // Nothing changed yet: the inner command names the step.
-        FStep.Name = name;
-        FStep.Merge = merge;
     }
+    // Inner scopes join the step; the outermost command names it.
 }
 
 void TEditRecorder::End() {

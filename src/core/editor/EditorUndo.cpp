@@ -13,6 +13,8 @@ TKeyStep KeyDownStep(uint16_t key, TShiftState shift) {
     if (key == vkInsert && shift == ssShift) return {"Paste", TUndoMerge::umNone};
     if (shift == ssCtrl && key == 'Y') return {"Delete Line", TUndoMerge::umNone};
     if (shift == ssCtrl && key == 'L') return {"Delete", TUndoMerge::umNone};
+    if (shift == ssCtrl && (key == 'B' || key == 'I' || key == 'U'))
+        return {"Format", TUndoMerge::umNone};
     return {"Typing", TUndoMerge::umTyping};
 }
 

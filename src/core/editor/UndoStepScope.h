@@ -7,10 +7,9 @@
 //
 // Everything the editor's primitives change while the outermost scope is
 // open becomes one step of the current topic's history, named in the Edit
-// menu ("Undo Jump Properties"). Scopes nest: an inner scope joins the outer
-// step, and its name replaces the outer one only while nothing has been
-// changed yet (Shift+Insert inside a key step is a "Paste"). A scope with no
-// name only joins; alone it makes a step named "Edit".
+// menu ("Undo Jump Properties"). Scopes nest: an inner scope joins the
+// outer step, which keeps the outer name (a Replace that cuts and inserts is
+// one "Replace"). A scope with no name alone makes a step named "Edit".
 //
 // TUndoSuspend turns recording off for content that is built rather than
 // edited (generated topics); the current topic's history is then dropped
