@@ -26,7 +26,8 @@ using namespace taldrin::test;
 constexpr int kWindowLines = 50;
 
 std::string Prose(int64_t n) {
-    static const std::string line = "the quick brown fox jumps over the lazy dog, again and again\r";
+    static const std::string line =
+        "the quick brown fox jumps over the lazy dog, again and again\r";
     std::string s;
     s.reserve(static_cast<size_t>(n) + line.size());
     while (static_cast<int64_t>(s.size()) < n)

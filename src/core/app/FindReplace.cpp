@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/UndoStepScope.h"
 #include "editor/ContentDialogs.h"
 #include "editor/StaticEditor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/UserDialogs.h"
 
 namespace taldrin {

@@ -54,8 +54,7 @@ void TEditRecorder::RestoreCaretState(const TCaretState& state) {
     FEditor.FCaretPos = std::clamp(state.CaretPos, 0, FEditor.FTextLen);
     FEditor.FSelStart = std::clamp(state.SelStart, 0, FEditor.FTextLen);
     FEditor.FSelEnd = state.SelEnd == -1 ? -1 : std::clamp(state.SelEnd, 0, FEditor.FTextLen);
-    FEditor.FSelLength =
-        FEditor.FSelEnd == -1 ? 0 : std::abs(FEditor.FSelStart - FEditor.FSelEnd);
+    FEditor.FSelLength = FEditor.FSelEnd == -1 ? 0 : std::abs(FEditor.FSelStart - FEditor.FSelEnd);
 }
 
 void TEditRecorder::Commit() {

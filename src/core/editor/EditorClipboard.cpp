@@ -32,7 +32,8 @@ void THelpEditor::CopyToClipboard() {
     int32_t low = SelLow(), high = SelHigh();
     FServices.Clipboard->SetContent(
         EncodeClipboardElements(*FElements, low, high, FSession.DefaultFontIndex),
-        MakeSelectionText(*FElements, low, high), MakeSelectionRTF(FSession, *FElements, low, high));
+        MakeSelectionText(*FElements, low, high),
+        MakeSelectionRTF(FSession, *FElements, low, high));
 }
 
 void THelpEditor::CutToClipboard() {
@@ -50,9 +51,11 @@ void THelpEditor::PasteFromClipboard() {
     if (!clipboard || !FText) return;
     // Our own elements first, then another program's RTF with its
     // formatting, then plain text with the element defaults.
-    std::optional<std::string> data = clipboard->HasPrivate() ? clipboard->PrivateData() : std::nullopt;
+    std::optional<std::string> data =
+        clipboard->HasPrivate() ? clipboard->PrivateData() : std::nullopt;
     if (!data) {
-        if (std::optional<std::string> rtf = clipboard->HasRtf() ? clipboard->Rtf() : std::nullopt) {
+        if (std::optional<std::string> rtf =
+                clipboard->HasRtf() ? clipboard->Rtf() : std::nullopt) {
             PasteRtf(*rtf);
             return;
         }

@@ -88,8 +88,8 @@ TUndoHistory* HistoryOf(const TTopicItem& topic) {
 }
 
 template <class F> void ForEachHistory(THelpEditor& main, F&& f) {
-    for (TTopics* topics : {&main.Topics, main.NonScrollEditor() ? &main.NonScrollEditor()->Topics
-                                                                 : nullptr}) {
+    for (TTopics* topics :
+         {&main.Topics, main.NonScrollEditor() ? &main.NonScrollEditor()->Topics : nullptr}) {
         if (!topics) continue;
         for (int i = 0; i < topics->Count(); ++i)
             if (TUndoHistory* history = HistoryOf(topics->Items(i))) f(*history);

@@ -58,12 +58,14 @@ bool TEditRecorder::Join(TUndoHistory& history) {
             return false;
         if (next.Pos + next.Count == prev.Pos) {
             // Backspace: the element before the run.
-            prev.Elements.insert(prev.Elements.begin(), std::make_move_iterator(next.Elements.begin()),
+            prev.Elements.insert(prev.Elements.begin(),
+                                 std::make_move_iterator(next.Elements.begin()),
                                  std::make_move_iterator(next.Elements.end()));
             prev.Pos = next.Pos;
         } else if (next.Pos == prev.Pos) {
             // Delete: the element after it.
-            prev.Elements.insert(prev.Elements.end(), std::make_move_iterator(next.Elements.begin()),
+            prev.Elements.insert(prev.Elements.end(),
+                                 std::make_move_iterator(next.Elements.begin()),
                                  std::make_move_iterator(next.Elements.end()));
         } else {
             return false;

@@ -2,9 +2,9 @@
 #include "import/DelphiTopics.h"
 
 #include "app/MainView.h"
-#include "editor/UndoStepScope.h"
 #include "editor/HelpEditor.h"
 #include "editor/StaticEditor.h"
+#include "editor/UndoStepScope.h"
 #include "import/DeclTreeKeys.h"
 #include "import/DelphiTopicsGenerator.h"
 #include "platform/TextAttributeBar.h"

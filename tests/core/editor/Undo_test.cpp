@@ -7,6 +7,7 @@
 #include "ScreenFixture.h"
 #include "app/FindReplace.h"
 #include "editor/ClipboardData.h"
+#include "editor/JumpReferences.h"
 #include "editor/UndoHistory.h"
 #include "editor/UndoStepScope.h"
 #include "import/RtfImport.h"
@@ -21,8 +22,8 @@ namespace {
 // picture, and the caret and selection.
 std::string Snapshot(THelpEditor& editor) {
     const TCharList& elements = *editor.Elements();
-    std::string s = Codes(editor) + "|" +
-                    EncodeClipboardElements(elements, 0, editor.TextLen(), -1) + "|";
+    std::string s =
+        Codes(editor) + "|" + EncodeClipboardElements(elements, 0, editor.TextLen(), -1) + "|";
     for (int32_t i = 0; i < editor.TextLen(); ++i)
         s += editor.ElementAt(i)->Bitmap() ? 'P' : '.';
     s += "|" + std::to_string(editor.CaretPos()) + "," + std::to_string(editor.SelStart()) + "," +
@@ -68,7 +69,7 @@ class UndoTest : public ScreenTest {
 };
 
 struct TEditCase {
-    const char* Name;     // the step's name in the menu
+    const char* Name; // the step's name in the menu
     std::function<void(UndoTest&, THelpEditor&, TScreenWorld&)> Prepare, Edit;
 };
 
@@ -126,7 +127,9 @@ const TEditCase kEdits[] = {
      },
      [](auto&, auto& e, auto&) { e.PasteFromClipboard(); }},
     {"Format", [](auto&, auto& e, auto&) { SelectRange(e, 5, 0); },
-     [](auto&, auto& e, auto&) { e.ApplyFont(TFontSpec{"Times New Roman", 14, fsItalic, 0xFF}); }},
+     [](auto&, auto& e, auto&) {
+         e.ApplyFont(TFontSpec{"Times New Roman", 14, fsItalic, 0xFF});
+     }},
     {"Format",
      [](auto&, auto& e, auto& w) {
          w.Bar.Down = fsUnderline;
@@ -281,6 +284,30 @@ TEST_F(UndoTest, EachTopicKeepsItsOwnHistoryAndADeletedTopicDropsIt) {
     EXPECT_TRUE(editor.CanRedo()) << "and keeps its own history";
     editor.DeleteTopic(false); // the only topic is emptied
     EXPECT_FALSE(editor.CanRedo());
+}
+
+TEST_F(UndoTest, JumpsKeptByAHistoryFollowADeletedTopic) {
+    Show("ab");
+    Fresh();
+    auto makeJump = [&](int32_t target) {
+        TUndoStepScope step(editor, "Jump Properties");
+        editor.RecordElementChange(0, 2);
+        for (int32_t i : {0, 1}) {
+            At(i).JumpType = jtContext;
+            At(i).JumpKind = jkJumpLink;
+            At(i).Jump = target;
+        }
+    };
+    makeJump(3); // a jump to the fourth topic ...
+    makeJump(1); // ... changed to the second
+    // The second topic is deleted: jumps to it are cleared, later ones move down.
+    ClearJumpReferences(editor.Topics, 1, 0, 10);
+    ShiftJumpReferences(editor.Topics, 1);
+    EXPECT_EQ(At(0).JumpType, jtNone);
+    editor.Undo();
+    EXPECT_EQ(At(0).Jump, 2) << "the fourth topic is now the third";
+    editor.Redo();
+    EXPECT_EQ(At(0).JumpType, jtNone) << "the jump to the deleted topic stays cleared";
 }
 
 TEST_F(UndoTest, TheModifiedFlagFollowsTheSavePoint) {
