@@ -19,7 +19,8 @@ bool RowChanger(uint8_t code) {
 // --- Steps ----------------------------------------------------------------
 
 void TEditRecorder::Begin(const char* name, TUndoMerge merge) {
-    if (FDepth++ == 0) {
+    // The primitives Undo and Redo call open no steps of their own.
+    if (FDepth++ == 0 && !FApplying) {
         NoteOutsideChanges();
         FStep = TUndoStep{};
         FStep.Name = name ? name : "Edit";
@@ -31,7 +32,7 @@ void TEditRecorder::Begin(const char* name, TUndoMerge merge) {
 }
 
 void TEditRecorder::End() {
-    if (FDepth == 0 || --FDepth > 0) return;
+    if (FDepth == 0 || --FDepth > 0 || FApplying) return;
     Commit();
 }
 

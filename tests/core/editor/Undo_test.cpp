@@ -195,6 +195,70 @@ TEST_F(UndoTest, EveryEditIsUndoneAndRedoneExactly) {
     }
 }
 
+// Many random edits, then everything undone and redone again.
+TEST_F(UndoTest, ARandomRunOfEditsIsUndoneToTheStartAndRedoneToTheEnd) {
+    Small();
+    w.Session.Prefs.UndoSteps = 100000;
+    const std::string start = Snapshot(editor);
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int k = 0; k < 400; ++k) {
+        int32_t len = editor.TextLen();
+        auto pos = [&] { return static_cast<int32_t>(next(static_cast<uint32_t>(len) + 1)); };
+        switch (next(9)) {
+        case 0:
+        case 1:
+            Type(static_cast<char>('a' + next(26)));
+            break;
+        case 2:
+            Type(8);
+            break;
+        case 3:
+            Key(vkDelete);
+            break;
+        case 4:
+            Key(next(2) ? vkReturn : vkLeft);
+            break;
+        case 5:
+            Caret(pos());
+            break;
+        case 6: {
+            Select(pos(), pos());
+            if (next(2))
+                editor.CutToClipboard();
+            else
+                editor.ApplyFont(TFontSpec{"Courier", 8 + 2 * static_cast<int>(next(4)), 0, 0});
+            break;
+        }
+        case 7:
+            editor.PasteFromClipboard();
+            break;
+        case 8:
+            Select(pos(), pos());
+            editor.ClearFormatting();
+            break;
+        }
+    }
+    auto content = [&] {
+        std::string s = Snapshot(editor);
+        return s.substr(0, s.rfind('|'));
+    };
+    const std::string end = content();
+    int undone = 0;
+    while (editor.CanUndo()) {
+        editor.Undo();
+        ++undone;
+    }
+    EXPECT_EQ(content(), start.substr(0, start.rfind('|')));
+    EXPECT_GT(undone, 50);
+    while (editor.CanRedo())
+        editor.Redo();
+    EXPECT_EQ(content(), end);
+}
+
 TEST_F(UndoTest, UndoRepaintsTheChangedRowOnlyAndShowsTheCaret) {
     Show("abc\rdef");
     Fresh();
@@ -327,6 +391,16 @@ TEST_F(UndoTest, TheModifiedFlagFollowsTheSavePoint) {
     EXPECT_FALSE(w.Session.Modified);
     editor.Redo();
     EXPECT_TRUE(w.Session.Modified);
+
+    // A step of several changes (a cut and an insertion) counts once.
+    w.Session.Modified = false;
+    Select(0, 1);
+    ReplaceSelection(editor, "xy");
+    editor.Undo();
+    EXPECT_FALSE(w.Session.Modified);
+    editor.Redo();
+    EXPECT_TRUE(w.Session.Modified);
+    editor.Undo();
 
     // A change the history does not hold (a topic title) keeps the flag.
     w.Session.Modified = false;
