@@ -12,6 +12,7 @@
 #include "app/TopicCommands.h"
 #include "editor/StaticEditor.h"
 #include "gui/MainWindow.h"
+#include "gui/TextCodec.h"
 #include "gui/editor/EditorWidget.h"
 #include "gui/editor/QtClipboard.h"
 #include "project/Session.h"
@@ -110,7 +111,7 @@ bool TfrmMain::ActiveEditorHasSelection() const {
 }
 
 bool TfrmMain::ClipboardHasContent() const {
-    return FClipboard->HasText() || FClipboard->HasPrivate();
+    return FClipboard->HasText() || FClipboard->HasPrivate() || FClipboard->HasRtf();
 }
 
 void TfrmMain::RepaintEditors() {
@@ -128,11 +129,28 @@ void TfrmMain::ApplyTextAttributes(bool focusEditor) {
 // --- Edit ------------------------------------------------------------------
 
 void TfrmMain::Edit1Click() {
+    // The step each command would take, by name ("Undo Typing").
+    THelpEditor& active = ActiveEditor();
+    Undo1->setEnabled(active.CanUndo());
+    Undo1->setText(active.CanUndo() ? QStringLiteral("&Undo ") + FromCp1252(active.UndoName())
+                                    : QStringLiteral("&Undo"));
+    Redo1->setEnabled(active.CanRedo());
+    Redo1->setText(active.CanRedo() ? QStringLiteral("&Redo ") + FromCp1252(active.RedoName())
+                                    : QStringLiteral("&Redo"));
     bool selection = ActiveEditorHasSelection();
     Cut1->setEnabled(selection);
     Copy1->setEnabled(selection);
     Formatchars1->setEnabled(selection);
     Paste1->setEnabled(ClipboardHasContent());
+}
+
+void TfrmMain::Undo1Click() {
+    // The editor repaints what changed and places the caret itself.
+    RunCommand([&] { ActiveEditor().Undo(); });
+}
+
+void TfrmMain::Redo1Click() {
+    RunCommand([&] { ActiveEditor().Redo(); });
 }
 
 void TfrmMain::Cut1Click() {

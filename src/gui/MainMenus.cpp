@@ -73,6 +73,12 @@ void TfrmMain::CreateMenus() {
     AddItem(this, file, "Exit1", QStringLiteral("E&xit"), &TfrmMain::Exit1Click);
 
     QMenu* edit = AddMenu(bar, "Edit1", QStringLiteral("&Edit"));
+    // Ctrl+Y stays the editor's delete-line key: Redo is Ctrl+Shift+Z.
+    Undo1 = AddItem(this, edit, "Undo1", QStringLiteral("&Undo"), &TfrmMain::Undo1Click,
+                    QKeySequence(QStringLiteral("Ctrl+Z")));
+    Redo1 = AddItem(this, edit, "Redo1", QStringLiteral("&Redo"), &TfrmMain::Redo1Click,
+                    QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    edit->addSeparator();
     Cut1 = AddItem(this, edit, "Cut1", QStringLiteral("Cu&t"), &TfrmMain::Cut1Click,
                    QKeySequence(QStringLiteral("Ctrl+X")));
     Copy1 = AddItem(this, edit, "Copy1", QStringLiteral("&Copy"), &TfrmMain::Copy1Click,
@@ -89,7 +95,7 @@ void TfrmMain::CreateMenus() {
     // The enabling above is for the open menu only: the short-cuts stay
     // live, and the commands check for a selection themselves.
     connect(edit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* action : {Cut1, Copy1, Paste1, Formatchars1})
+        for (QAction* action : {Undo1, Redo1, Cut1, Copy1, Paste1, Formatchars1})
             action->setEnabled(true);
     });
 

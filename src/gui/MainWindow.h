@@ -161,6 +161,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QTimer* Timer1;                 // auto-save
     QMenu* PopupMenu1;              // the editors' pop-up menu
 
+    QAction* Undo1;
+    QAction* Redo1;
     QAction* Cut1;
     QAction* Copy1;
     QAction* Paste1;
@@ -195,6 +197,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     void Exit1Click();
     // Edit
     void Edit1Click(); // the menu opens
+    void Undo1Click();
+    void Redo1Click();
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();

@@ -5,6 +5,7 @@
 
 #include "editor/ContentDialogs.h"
 #include "editor/StaticEditor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/UserDialogs.h"
 
 namespace taldrin {
@@ -54,6 +55,8 @@ int32_t FindText(const TEditor& editor, std::string_view s) {
 }
 
 void ReplaceSelection(THelpEditor& editor, std::string_view s) {
+    // Each confirmed replacement is a step of its own.
+    TUndoStepScope step(editor, "Replace");
     editor.CutToClipboard();
     int32_t at = editor.CaretPos();
     int32_t before = editor.TextLen();

@@ -29,6 +29,7 @@ struct TPreferences {
     int32_t TopicsApp = 4;    // 0: topic box sorted; otherwise topic order
     std::string HelpCompiler; // command line of the help compiler; empty = HCRTF.EXE
     std::string HelpViewer = DefaultHelpViewer;
+    int32_t UndoSteps = 1000; // undo steps each topic keeps
 };
 
 } // namespace taldrin

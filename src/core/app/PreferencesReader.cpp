@@ -1,5 +1,7 @@
 #include "app/PreferencesReader.h"
 
+#include <algorithm>
+
 #include "app/PreferencesSettings.h"
 
 namespace taldrin {
@@ -36,6 +38,9 @@ TPreferences ReadPreferences(ISettingsStore& store) {
     // An empty viewer command could open nothing: it means the default viewer.
     p.HelpViewer = ReadSettingString(store, s, N::HelpViewer, d.HelpViewer);
     if (p.HelpViewer.empty()) p.HelpViewer = d.HelpViewer;
+    // At most this many steps: a bad value neither turns undo off nor
+    // lets the history grow without bound.
+    p.UndoSteps = std::clamp(readInt(N::UndoSteps, d.UndoSteps), 1, MaxUndoSteps);
     return p;
 }
 

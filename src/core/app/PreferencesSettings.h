@@ -33,7 +33,11 @@ inline constexpr const char* DisplayDefTopic = "DisplayDefTopic";
 inline constexpr const char* TopicsApp = "TopicsApp";
 inline constexpr const char* HelpCompiler = "HelpCompiler";
 inline constexpr const char* HelpViewer = "HelpViewer";
+inline constexpr const char* UndoSteps = "UndoSteps";
 } // namespace PreferenceName
+
+// The most undo steps a topic may be set to keep.
+inline constexpr int32_t MaxUndoSteps = 100000;
 
 // A stored integer: a value of more than two characters beginning with "0x"
 // is hexadecimal, anything else decimal (or the "$" hexadecimal form).

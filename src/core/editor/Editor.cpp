@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "editor/EditRecorder.h"
+#include "editor/UndoStepScope.h"
 #include "platform/EditorWindow.h"
 #include "project/Session.h"
 
@@ -19,7 +21,7 @@ bool IsWordSeparator(uint8_t c) {
 }
 
 TEditor::TEditor(TSession& session, TEditorServices services)
-    : FSession(session), FServices(services) {}
+    : FSession(session), FServices(services), FRecorder(std::make_unique<TEditRecorder>(*this)) {}
 
 TEditor::~TEditor() = default;
 
@@ -31,6 +33,8 @@ void TEditor::SetVisible(bool visible) {
 // --- Buffer --------------------------------------------------------------
 
 void TEditor::Attach(std::vector<uint8_t>* text, TCharList* elements) {
+    // A step still open belongs to the content shown so far.
+    if (elements != FElements) FRecorder->Flush();
     if (text->empty()) text->assign(1, 0); // a buffer always holds its terminator
     SetBuffer(text);
     // Another topic's elements (or ones changed behind the editor's back)
@@ -84,6 +88,7 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
     size_t n =
         static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return c != 0; }));
     if (n == 0) return;
+    TUndoStepScope step(*this, nullptr);
     SetModifiedFlags();
     std::vector<uint8_t>& text = *FText;
     size_t len = static_cast<size_t>(FTextLen);
@@ -113,6 +118,7 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
         ++k;
     }
     FTextLen += static_cast<int32_t>(n);
+    FRecorder->Inserted(static_cast<int32_t>(at), static_cast<int32_t>(n));
     FLines.Inserted(static_cast<int32_t>(at), text.data() + at, static_cast<int32_t>(n));
     FLineHeights.Reserve(static_cast<size_t>(LineCount()) + 1);
     FTopLineStart = StartOfLine(FTopLine);
@@ -121,7 +127,9 @@ void TEditor::InsertText(std::string_view s, int32_t pos) {
 void TEditor::DeleteChars(int32_t pos, int32_t count) {
     if (!FText || !FElements || pos < 0 || pos >= FTextLen || count <= 0) return;
     count = std::min(count, FTextLen - pos);
+    TUndoStepScope step(*this, nullptr);
     SetModifiedFlags();
+    FRecorder->Deleting(pos, count);
     // The removed elements are freed (their strings and pictures with them).
     FElements->Erase(static_cast<size_t>(pos), static_cast<size_t>(count));
     if (FLayout.size() > static_cast<size_t>(pos))

@@ -16,6 +16,8 @@
 // queries), EditorMetrics.cpp, EditorPaint.cpp, EditorCaret.cpp,
 // EditorScroll.cpp, EditorKeys.cpp, EditorMouse.cpp, EditorClipboard.cpp.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,9 @@ namespace taldrin {
 struct TSession;
 class ICanvas;
 class IEditorWindow;
+class TEditRecorder;
+class TUndoHistory;
+enum class TUndoMerge : uint8_t;
 
 // Margin and tab stops of the current topic in pixels, worked out once per
 // paint or caret update.
@@ -113,6 +118,35 @@ class TEditor {
     // Takes `text` as the code buffer; when it differs from the current one
     // the selection is cleared, the caret goes to 0 and the hover index to -1.
     void SetBuffer(std::vector<uint8_t>* text);
+
+    // --- Undo and redo (EditorUndo.cpp) --------------------------------------
+    // Every change InsertText and DeleteChars make is recorded in the current
+    // topic's history. Code that changes elements in place (attributes,
+    // hotspots, captions) calls RecordElementChange(lo, hi) first; a named
+    // step is opened with TUndoStepScope (editor/UndoStepScope.h).
+    void RecordElementChange(int32_t lo, int32_t hi);
+    bool CanUndo();
+    bool CanRedo();
+    // The names of the steps Undo and Redo would take ("" when none).
+    std::string UndoName();
+    std::string RedoName();
+    // Turns the last step back (forth): content, caret and selection as
+    // they were, the changed rows repainted, the modified flag following.
+    void Undo();
+    void Redo();
+    // The brackets of TUndoStepScope and TUndoSuspend.
+    void BeginUndoStep(const char* name, TUndoMerge merge);
+    void EndUndoStep();
+    void SuspendUndo(bool suspend);
+    // The history of the content shown; null when there is none (and
+    // `create` is false or the editor keeps none).
+    virtual TUndoHistory* UndoHistoryOf(bool create) { return nullptr; }
+    // Whether the content of every topic is as it was last saved, as far as
+    // the histories know; and marking it so.
+    virtual bool HistoriesAtSavePoint();
+    virtual void MarkHistoriesSaved();
+    // Forgets the history of the content shown.
+    virtual void DropUndoHistory() {}
 
     // --- Position queries (element indices; FTextLen is valid) ------------
     int32_t LineStartOf(int32_t i) const;
@@ -330,6 +364,10 @@ class TEditor {
     int32_t FCaretY = 0;
     // The vertical scroll range last set (-1: none yet).
     int32_t FVScrollMax = -1;
+
+    // Records the edits into the undo history (EditRecorder.cpp).
+    std::unique_ptr<TEditRecorder> FRecorder;
+    friend class TEditRecorder;
 };
 
 // Letters, digits and '_': the word characters of PrevWordStart.

@@ -1,8 +1,13 @@
-// Copy, Cut and Paste: the private element format and the text form.
+// Copy, Cut and Paste: the private element format, RTF and text.
 #include <set>
+
+#include "import/RtfImport.h"
+#include "import/RtfReader.h"
+#include "output/SelectionRtf.h"
 
 #include "editor/ClipboardData.h"
 #include "editor/HelpEditor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/Clipboard.h"
 #include "platform/PictureLoader.h"
 #include "platform/UserDialogs.h"
@@ -15,6 +20,7 @@ void TEditor::PasteFromClipboard() {
     if (!clipboard || !FText) return;
     std::optional<std::string> text = clipboard->Text();
     if (!text) return;
+    TUndoStepScope step(*this, "Paste");
     std::string codes = ClipboardTextCodes(*text);
     InsertText(codes, FCaretPos);
     FCaretPos += static_cast<int32_t>(codes.size());
@@ -22,12 +28,17 @@ void TEditor::PasteFromClipboard() {
 
 void THelpEditor::CopyToClipboard() {
     if (!HasSelection() || !FServices.Clipboard || !FElements) return;
-    FServices.Clipboard->SetPrivateData(
-        EncodeClipboardElements(*FElements, SelLow(), SelHigh(), FSession.DefaultFontIndex));
+    // Other programs receive the selection as text and as RTF beside it.
+    int32_t low = SelLow(), high = SelHigh();
+    FServices.Clipboard->SetContent(
+        EncodeClipboardElements(*FElements, low, high, FSession.DefaultFontIndex),
+        MakeSelectionText(*FElements, low, high),
+        MakeSelectionRTF(FSession, *FElements, low, high));
 }
 
 void THelpEditor::CutToClipboard() {
     if (!HasSelection()) return;
+    TUndoStepScope step(*this, "Cut");
     CopyToClipboard();
     int32_t low = SelLow(), count = SelHigh() - SelLow();
     SetSelEnd(-1);
@@ -38,13 +49,20 @@ void THelpEditor::CutToClipboard() {
 void THelpEditor::PasteFromClipboard() {
     IClipboard* clipboard = FServices.Clipboard;
     if (!clipboard || !FText) return;
-    if (clipboard->HasText()) {
+    // Our own elements first, then another program's RTF with its
+    // formatting, then plain text with the element defaults.
+    std::optional<std::string> data =
+        clipboard->HasPrivate() ? clipboard->PrivateData() : std::nullopt;
+    if (!data) {
+        if (std::optional<std::string> rtf =
+                clipboard->HasRtf() ? clipboard->Rtf() : std::nullopt) {
+            PasteRtf(*rtf);
+            return;
+        }
         TEditor::PasteFromClipboard();
         return;
     }
-    if (!clipboard->HasPrivate()) return;
-    std::optional<std::string> data = clipboard->PrivateData();
-    if (!data) return;
+    TUndoStepScope step(*this, "Paste");
     // The whole block is read before anything is inserted: a damaged block
     // raises its error and leaves the content as it was.
     std::vector<TChar> elements = DecodeClipboardElements(*data, FSession.DefaultFontIndex);
@@ -63,6 +81,16 @@ void THelpEditor::PasteFromClipboard() {
     FCaretPos += static_cast<int32_t>(elements.size());
     for (const std::string& name : missing)
         ReportMissingPicture(name);
+}
+
+void THelpEditor::PasteRtf(const std::string& rtf) {
+    TRtfText text = ReadRtf(rtf);
+    if (text.ParagraphCount() == 0) return;
+    TUndoStepScope step(*this, "Paste");
+    int32_t before = FTextLen;
+    // Pasted text ends where the copied text ended: no break after it.
+    ImportRtfText(*this, text, false);
+    FCaretPos += FTextLen - before;
 }
 
 bool THelpEditor::LoadElementPicture(TChar& element) {

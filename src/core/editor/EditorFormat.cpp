@@ -3,6 +3,7 @@
 
 #include "editor/ColorGrid.h"
 #include "editor/HelpEditor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/TextAttributeBar.h"
 #include "platform/UserDialogs.h"
 #include "project/Session.h"
@@ -70,8 +71,10 @@ void THelpEditor::ApplyFont(const TFontSpec& font) {
         return;
     }
     if (!HasSelection()) return;
+    TUndoStepScope step(*this, "Format");
     int32_t end = FSelEnd;
     int32_t low = SelLow(), high = SelHigh();
+    RecordElementChange(low, high);
     SetSelEnd(-1);
     int32_t line = LineOfPos(low);
     uint8_t size = ClampFontSize(font.Size);

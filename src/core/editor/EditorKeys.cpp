@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/Editor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/EditorWindow.h"
 
 namespace taldrin {
@@ -22,6 +23,8 @@ bool IsRowChanger(uint8_t code) {
 
 void TEditor::KeyDown(uint16_t key, TShiftState shift) {
     if (key == vkShift || key == vkControl || !FText) return;
+    TKeyStep keyStep = KeyDownStep(key, shift);
+    TUndoStepScope step(*this, keyStep.Name, keyStep.Merge);
     bool ctrl = (shift & ssCtrl) != 0;
     bool updateCaret = true;
     switch (key) {
@@ -182,6 +185,8 @@ void TEditor::InsertBreak(uint8_t code) {
 
 void TEditor::KeyPress(uint8_t ch) {
     if (!FText) return;
+    TKeyStep keyStep = KeyPressStep(ch);
+    TUndoStepScope step(*this, keyStep.Name, keyStep.Merge);
     FModified = 1;
     if (ch == 8) {
         if (FCaretPos <= 0) return;

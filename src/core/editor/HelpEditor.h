@@ -43,6 +43,9 @@ class THelpEditor : public TEditor {
     // Text when the clipboard holds text, else the private elements, at the
     // caret; the caret moves behind them.
     void PasteFromClipboard() override;
+    // Inserts an RTF document at the caret with its formatting (fonts not
+    // installed become the default font); the caret moves behind it.
+    void PasteRtf(const std::string& rtf);
 
     // --- Hotspots, bitmaps and buttons ------------------------------------
     // Inserts a bitmap element for the file at the caret, which stays in
@@ -76,6 +79,13 @@ class THelpEditor : public TEditor {
     // Keeps the text-attribute bar, the Jump menu and status panel 2 in
     // step with the element at the caret.
     void UpdateToolbar();
+
+    // --- Undo: each topic keeps its own history (EditorUndo.cpp) -----------
+    TUndoHistory* UndoHistoryOf(bool create) override;
+    void DropUndoHistory() override;
+    // Over the topics of both editors.
+    bool HistoriesAtSavePoint() override;
+    void MarkHistoriesSaved() override;
 
     // --- Topic operations, in slot order ----------------------------------
     // Shows the current topic: caret 0, its buffers, repaint and lay out.

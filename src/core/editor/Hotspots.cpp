@@ -4,6 +4,7 @@
 #include "app/MainView.h"
 #include "editor/ContentDialogs.h"
 #include "editor/HelpEditor.h"
+#include "editor/UndoStepScope.h"
 #include "platform/Canvas.h"
 #include "platform/EditorWindow.h"
 #include "platform/TextAttributeBar.h"
@@ -59,6 +60,7 @@ void THelpEditor::FollowHotspot(TShiftState shift) {
 
 void THelpEditor::InsertBitmap(const std::string& fileName) {
     if (!FText) return;
+    TUndoStepScope step(*this, "Insert Bitmap");
     HideCaret();
     InsertText(std::string(1, static_cast<char>(chBitmap)), FCaretPos);
     TChar& element = *ElementAt(FCaretPos);
@@ -87,6 +89,7 @@ void THelpEditor::SetButton(int32_t i, const std::string& caption, const std::st
 
 void THelpEditor::InsertButton(const std::string& caption, const std::string& macros) {
     if (!FText) return;
+    TUndoStepScope step(*this, "Insert Button");
     HideCaret();
     InsertText(std::string(1, static_cast<char>(chButton)), FCaretPos);
     SetButton(FCaretPos, caption, macros);
@@ -100,6 +103,8 @@ void THelpEditor::UpdateButton(const std::string& caption, const std::string& ma
     // Only a button becomes a button again: the code of any other element
     // is not the button's placeholder.
     if (!element || element->Kind != ckButton) return;
+    TUndoStepScope step(*this, "Button Properties");
+    RecordElementChange(FCaretPos, FCaretPos + 1);
     HideCaret();
     SetButton(FCaretPos, caption, macros);
     SetModifiedFlags();
@@ -111,6 +116,8 @@ void THelpEditor::UpdateButton(const std::string& caption, const std::string& ma
 void THelpEditor::ClearFormatting() {
     if (!HasSelection()) return;
     int32_t low = SelLow(), high = SelHigh();
+    TUndoStepScope step(*this, "Clear Formatting");
+    RecordElementChange(low, high);
     for (int32_t i = low; i < high; ++i) {
         TChar& element = *ElementAt(i);
         element.ClearHotspot();

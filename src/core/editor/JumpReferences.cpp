@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include "editor/UndoHistory.h"
+
 namespace taldrin {
 
 namespace {
 
-// Calls f on every element of every topic, up to the end of its Text string.
+// Calls f on every element of every topic, up to the end of its Text
+// string, and on every element its undo history keeps, so that an undo
+// never brings back a jump to the wrong topic.
 template <class F> void ForEachElement(TTopics& topics, F f) {
     for (int t = 0; t < topics.Count(); ++t) {
         TTopicItem& topic = topics.Items(t);
         size_t n = std::min(topic.TextLength(), topic.Chars.size());
         for (size_t i = 0; i < n; ++i)
             f(topic.Chars[i]);
+        if (auto* history = static_cast<TUndoHistory*>(topic.EditState.get()))
+            history->ForEachElement(f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MainView.h"
+#include "editor/EditRecorder.h"
 #include "editor/StaticEditor.h"
 #include "platform/TextAttributeBar.h"
 #include "project/ProjectFile.h"
@@ -38,6 +39,7 @@ void THelpEditor::SaveProject(const std::string& path) {
 }
 
 void THelpEditor::DetachTopic() {
+    FRecorder->Flush();
     FText = nullptr;
     FElements = nullptr;
     FLayout.clear();

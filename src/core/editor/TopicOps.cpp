@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/MainView.h"
+#include "editor/EditRecorder.h"
 #include "editor/HelpEditor.h"
 #include "editor/StaticEditor.h"
 #include "project/Session.h"
@@ -34,9 +35,12 @@ void InitNewTopic(TTopicItem& topic, int32_t index, int32_t contextNumber) {
 // --- Shared by both editors ------------------------------------------------
 
 bool THelpEditor::RemoveCurrentTopic() {
+    // A step still open goes to its topic before the topic goes.
+    FRecorder->Flush();
     if (Topics.Count() == 1) {
         TTopicItem& topic = Topics.Items(0);
         topic.Chars.Clear();
+        topic.EditState.reset(); // its history fits no more
         if (topic.Text.empty()) topic.Text.resize(1);
         topic.Text[0] = 0;
         topic.Keywords.clear();

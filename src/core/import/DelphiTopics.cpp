@@ -4,6 +4,7 @@
 #include "app/MainView.h"
 #include "editor/HelpEditor.h"
 #include "editor/StaticEditor.h"
+#include "editor/UndoStepScope.h"
 #include "import/DeclTreeKeys.h"
 #include "import/DelphiTopicsGenerator.h"
 #include "platform/TextAttributeBar.h"
@@ -30,6 +31,8 @@ void ResetAttributeBar(THelpEditor& editor) {
 void GenerateDelphiTopics(THelpEditor& editor, TStaticEditor& regions, const TDeclTree& tree) {
     if (tree.Empty()) throw EQelError(MustParseFirstMessage);
     ResetAttributeBar(editor);
+    // Generated topics are built, not edited: no undo steps for them.
+    TUndoSuspend mainRecording(editor), regionRecording(regions);
     TDelphiTopicGenerator(editor, regions, tree).Run();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "editor/HelpEditor.h"
+#include "editor/UndoStepScope.h"
 #include "import/RtfReader.h"
 #include "platform/Progress.h"
 #include "project/Session.h"
@@ -83,9 +84,10 @@ void ImportRTF(THelpEditor& editor, const std::string& fileName) {
     ImportRtfText(editor, LoadRichTextFile(fileName));
 }
 
-void ImportRtfText(THelpEditor& editor, const TRtfText& text) {
+void ImportRtfText(THelpEditor& editor, const TRtfText& text, bool breakAfterLast) {
     const size_t paragraphs = text.ParagraphCount();
     if (paragraphs == 0) return; // no line: nothing inserted, no element changed
+    TUndoStepScope step(editor, "Import");
 
     // First pass: every line followed by a paragraph break, at the caret.
     // One insertion of all lines places them exactly as one per line would.
@@ -94,7 +96,7 @@ void ImportRtfText(THelpEditor& editor, const TRtfText& text) {
     codes.reserve(text.Text.size() + paragraphs);
     for (size_t p = 0; p < paragraphs; ++p) {
         codes += text.Paragraph(p);
-        codes += static_cast<char>(chParagraph);
+        if (breakAfterLast || p + 1 < paragraphs) codes += static_cast<char>(chParagraph);
     }
     // Room for every new element at once: inserting them one by one would
     // otherwise grow the element list again and again.

@@ -25,8 +25,9 @@ void ImportRTF(THelpEditor& editor, const std::string& fileName);
 // its size (the default size for text without one), its colour (the automatic
 // colour as the window-text colour 0x80000008) and its style. Breaks keep the
 // attributes of a new element. Progress goes to the session's progress bar,
-// one step per character of the text with CR LF after each line.
-void ImportRtfText(THelpEditor& editor, const TRtfText& text);
+// one step per character of the text with CR LF after each line. Without
+// `breakAfterLast` the last paragraph has no break (a paste). One undo step.
+void ImportRtfText(THelpEditor& editor, const TRtfText& text, bool breakAfterLast = true);
 
 // The position of `face` in `fonts`, letter case ignored; -1 when none.
 int32_t FindFontNoCase(const std::vector<std::string>& fonts, std::string_view face);

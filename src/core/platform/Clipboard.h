@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard: text and the bytes of the private format "Taldrin".
+// The system clipboard: text, RTF and the bytes of the private format
+// "Taldrin".
 #include <optional>
 #include <string>
 
@@ -18,6 +19,18 @@ public:
     // Empties the clipboard and puts the private data on it (no text form).
     virtual void SetPrivateData(const std::string& bytes) = 0;
     virtual void SetText(const std::string& text) = 0;
+
+    // A copy in every form at once, so that other programs receive it too:
+    // the private elements, the same as cp1252 text and as RTF.
+    virtual void SetContent(const std::string& privateBytes, const std::string& text,
+                            const std::string& rtf) {
+        SetPrivateData(privateBytes);
+        (void)text;
+        (void)rtf;
+    }
+    virtual bool HasRtf() const { return false; }
+    // The RTF document on the clipboard; nothing when it holds none.
+    virtual std::optional<std::string> Rtf() const { return std::nullopt; }
 };
 
 } // namespace taldrin

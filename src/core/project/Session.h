@@ -14,6 +14,7 @@
 #include "project/Bitmap.h"
 #include "project/FontList.h"
 #include "project/HelpProject.h"
+#include "project/ModifiedFlag.h"
 #include "project/Windows.h"
 
 namespace taldrin {
@@ -30,7 +31,8 @@ struct TSession {
     int32_t DefaultFontSizeIndex = 2;
     int32_t NextTopicNumber = 1;
     std::vector<std::string> TopicHistory; // decimal topic positions, last in first out
-    bool Modified = false;
+    TModifiedFlag Modified;
+    TContentSavePoint SavePoint;
     TBitmap MissingBitmap;
     TPreferences Prefs;
 

@@ -15,6 +15,13 @@ namespace taldrin {
 
 struct THelpProject;
 
+// What the editor keeps with a topic while the program runs (its undo
+// history). It is never saved and never copied, and goes with the topic.
+class TTopicEditState {
+public:
+    virtual ~TTopicEditState() = default;
+};
+
 class TTopicItem {
 public:
     // Props holds Context, LeftIdent, RightIdent and TabStops (twips as text).
@@ -30,6 +37,7 @@ public:
     bool NonScroll = false;
     std::string Macros;    // comma text
     std::string Footnotes; // comma text of "{mark}text" items
+    std::unique_ptr<TTopicEditState> EditState;
 
     explicit TTopicItem(const THelpProject& project);
 

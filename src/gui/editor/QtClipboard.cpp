@@ -76,6 +76,47 @@ void TQtClipboard::SetPrivateData(const std::string& bytes) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+namespace {
+
+// The RTF types other programs offer, the common one first.
+const char* const RtfMimeTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+
+QByteArray Bytes(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+void TQtClipboard::SetContent(const std::string& privateBytes, const std::string& text,
+                              const std::string& rtf) {
+    auto* data = new QMimeData;
+    data->setData(ClipboardMimeType(), Bytes(privateBytes));
+    data->setText(Cp1252ToClipboardText(text));
+    // RTF is 7-bit text: the writer escapes every other code.
+    data->setData(QStringLiteral("text/rtf"), Bytes(rtf));
+    data->setData(QStringLiteral("application/rtf"), Bytes(rtf));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool TQtClipboard::HasRtf() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return false;
+    for (const char* type : RtfMimeTypes)
+        if (data->hasFormat(QLatin1String(type))) return true;
+    return false;
+}
+
+std::optional<std::string> TQtClipboard::Rtf() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return std::nullopt;
+    for (const char* type : RtfMimeTypes) {
+        if (!data->hasFormat(QLatin1String(type))) continue;
+        const QByteArray bytes = data->data(QLatin1String(type));
+        return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    return std::nullopt;
+}
+
 void TQtClipboard::SetText(const std::string& text) {
     QGuiApplication::clipboard()->setText(Cp1252ToClipboardText(text));
 }

@@ -26,6 +26,12 @@ class TQtClipboard : public IClipboard {
     std::optional<std::string> PrivateData() const override;
     void SetPrivateData(const std::string& bytes) override;
     void SetText(const std::string& text) override;
+    // One QMimeData with "application/x-taldrin", "text/plain", "text/rtf"
+    // and "application/rtf".
+    void SetContent(const std::string& privateBytes, const std::string& text,
+                    const std::string& rtf) override;
+    bool HasRtf() const override;
+    std::optional<std::string> Rtf() const override;
 
     // Called by Text with the number of characters it dropped, when not 0.
     void SetDroppedHandler(std::function<void(int dropped)> handler) {

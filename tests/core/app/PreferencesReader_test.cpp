@@ -30,6 +30,17 @@ TEST(PreferencesReader, NothingStoredGivesTheDefaults) {
     EXPECT_EQ(p.TopicsApp, 4);
     EXPECT_EQ(p.HelpCompiler, "");
     EXPECT_EQ(p.HelpViewer, DefaultHelpViewer);
+    EXPECT_EQ(p.UndoSteps, 1000);
+}
+
+TEST(PreferencesReader, TheUndoStepsStayBetweenOneAndTheMost) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"50", 50}, {"0", 1}, {"-7", 1}, {"99999999", MaxUndoSteps}, {"many", 1000}};
+    for (const auto& [stored, expected] : cases) {
+        TMemorySettingsStore store;
+        store.WriteString("Options", "UndoSteps", stored);
+        EXPECT_EQ(ReadPreferences(store).UndoSteps, expected) << stored;
+    }
 }
 
 TEST(PreferencesReader, StoredValuesAreRead) {

@@ -49,7 +49,8 @@ TEST_F(ClipboardTest, CopyWritesTheCountTheSizeAndTheElementRecords) {
         Bytes({2, 0x10, 0x0A, 2, 6, 2, 'G', 'o', 6, 6}) + "Exit()";
     ASSERT_TRUE(w.Clipboard.Private);
     EXPECT_EQ(*w.Clipboard.Private, expected);
-    EXPECT_FALSE(w.Clipboard.TextData) << "no text form";
+    EXPECT_EQ(w.Clipboard.TextData, "abc") << "the text form has no button";
+    EXPECT_TRUE(w.Clipboard.RtfData);
 }
 
 TEST_F(ClipboardTest, ASelectionMadeRightToLeftIsCopiedAndCutTheSame) {
@@ -97,10 +98,9 @@ TEST_F(ClipboardTest, PastedElementsKeepTheirLookHotspotsCaptionsAndJumpTargets)
 TEST_F(ClipboardTest, PastedTextDropsLineFeedsAndTheReservedCodes) {
     Show("");
     w.Clipboard.TextData = std::string("a\r\nb", 4);
-    w.Clipboard.Private = EncodeClipboardElements(editor.CurrentTopic().Chars, 0, 0, 2);
     w.Bar.Down = fsBold;
     editor.PasteFromClipboard();
-    EXPECT_EQ(Codes(editor), "a\rb") << "text comes first";
+    EXPECT_EQ(Codes(editor), "a\rb");
     EXPECT_EQ(At(0).FontStyle, 0) << "element defaults, not the bar's";
     EXPECT_EQ(editor.CaretPos(), 3);
     w.Clipboard.TextData = std::string("x\x01y\x02z\0w", 8);

@@ -214,19 +214,29 @@ class TFakeWindow : public IEditorWindow {
 
 class TFakeClipboard : public IClipboard {
   public:
-    std::optional<std::string> TextData, Private;
+    std::optional<std::string> TextData, Private, RtfData;
     bool HasText() const override { return TextData.has_value(); }
     bool HasPrivate() const override { return Private.has_value(); }
     std::optional<std::string> Text() const override { return TextData; }
     std::optional<std::string> PrivateData() const override { return Private; }
     void SetPrivateData(const std::string& bytes) override {
         TextData.reset();
+        RtfData.reset();
         Private = bytes;
     }
     void SetText(const std::string& text) override {
         Private.reset();
+        RtfData.reset();
         TextData = text;
     }
+    void SetContent(const std::string& bytes, const std::string& text,
+                    const std::string& rtf) override {
+        Private = bytes;
+        TextData = text;
+        RtfData = rtf;
+    }
+    bool HasRtf() const override { return RtfData.has_value(); }
+    std::optional<std::string> Rtf() const override { return RtfData; }
 };
 
 // Pictures by file name; any other name fails to load.
