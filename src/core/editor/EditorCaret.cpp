@@ -29,6 +29,40 @@ void TEditor::UpdateVScrollRange() {
     FWindow->SetScrollRange(TScrollBar::Vertical, 0, max);
 }
 
+int64_t TEditor::CaretContentX(const TTabMetrics& m) {
+    int64_t x = m.X0;
+    for (int32_t j = LineStartOf(FCaretPos); j < FCaretPos; ++j) {
+        if (CodeAt(j) == chTab)
+            x = m.NextTabStop(ClampCoordinate(x));
+        else
+            x += LayoutOf(j).Width;
+    }
+    return x;
+}
+
+void TEditor::SizeCaret() {
+    // The height of the element at the caret.
+    if (!ElementAt(FCaretPos)) return;
+    const int32_t stored = LayoutOf(FCaretPos).Height;
+    int32_t h = stored >= 2 ? stored - 1 : 13;
+    if (h == FCaretHeight) return;
+    FCaretHeight = h;
+    if (FCaretCreated) {
+        FWindow->DestroyCaret();
+        FWindow->CreateCaret(CaretWidth, FCaretHeight);
+    }
+}
+
+void TEditor::PlaceCaret() {
+    if (!FWindow) return;
+    FCaretPos = std::clamp(FCaretPos, 0, FTextLen);
+    SizeCaret();
+    int32_t n = LineOfPos(FCaretPos);
+    FCaretX = ClampCoordinate(CaretContentX(TabMetrics()) - FHScroll);
+    FCaretY = RowY(n) + LineHeight(n) - FCaretHeight;
+    FWindow->SetCaretPos(FCaretX, FCaretY);
+}
+
 void TEditor::UpdateCaret() {
     FCaretPos = std::clamp(FCaretPos, 0, FTextLen);
     if (!FWindow) {
@@ -75,18 +109,7 @@ void TEditor::UpdateCaret() {
         Redraw(FTopLine, false);
     }
 
-    // Size: the height of the element at the caret.
-    if (ElementAt(FCaretPos)) {
-        const int32_t stored = LayoutOf(FCaretPos).Height;
-        int32_t h = stored >= 2 ? stored - 1 : 13;
-        if (h != FCaretHeight) {
-            FCaretHeight = h;
-            if (FCaretCreated) {
-                FWindow->DestroyCaret();
-                FWindow->CreateCaret(CaretWidth, FCaretHeight);
-            }
-        }
-    }
+    SizeCaret();
     int32_t y = RowY(n);
     int32_t lineHeight = LineHeight(n);
     int32_t caretY = y + lineHeight - FCaretHeight;
@@ -94,15 +117,7 @@ void TEditor::UpdateCaret() {
     FWindow->SetScrollPos(TScrollBar::Vertical, FTopLine);
 
     // Horizontal: the stored widths of the row up to the caret.
-    TTabMetrics m = TabMetrics();
-    int64_t x = m.X0;
-    for (int32_t j = LineStartOf(FCaretPos); j < FCaretPos; ++j) {
-        if (CodeAt(j) == chTab)
-            x = m.NextTabStop(ClampCoordinate(x));
-        else
-            x += LayoutOf(j).Width;
-    }
-    int32_t cx = ClampCoordinate(x);
+    int32_t cx = ClampCoordinate(CaretContentX(TabMetrics()));
     int32_t w = 0;
     if (const TChar* e = ElementAt(FCaretPos)) {
         uint8_t code = CodeAt(FCaretPos);

@@ -237,7 +237,12 @@ void TEditor::Redraw(int32_t line, bool moveCaret) {
     TRect band{0, std::max(y0, 0), cw, ch};
     if (band.Top < band.Bottom) Screen().CopyFrom(Picture(), band, 0, band.Top);
     UpdateVScrollRange();
-    if (moveCaret) UpdateCaret();
+    // The caret goes where its element was painted, also when the view
+    // scrolled or the row changed under it.
+    if (moveCaret)
+        UpdateCaret();
+    else
+        PlaceCaret();
     ShowCaret();
 }
 

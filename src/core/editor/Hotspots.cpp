@@ -13,8 +13,21 @@ namespace taldrin {
 bool THelpEditor::StyleShortcut(uint16_t key) {
     if (ITextAttributeBar* bar = FServices.Bar) {
         TFontStyles style = key == 'B' ? fsBold : key == 'I' ? fsItalic : fsUnderline;
-        bar->SetStyleDown(style, !bar->StyleDown(style));
-        if (HasSelection()) ApplyToolbarFormat();
+        if (HasSelection()) {
+            bar->SetStyleDown(style, !bar->StyleDown(style));
+            ApplyToolbarFormat();
+        } else {
+            // Without a selection the styles are those of the characters
+            // typed next, until the caret moves: the look typing takes here
+            // with the style toggled.
+            const TChar* look = TypingSource(FCaretPos, FCaretPos);
+            TFontStyles base = FTypingStylePos == FCaretPos   ? FTypingStyle
+                               : look && look->Kind == ckChar ? look->FontStyle
+                                                              : 0;
+            FTypingStyle = base ^ style;
+            FTypingStylePos = FCaretPos;
+            ShowTypingLook(*bar);
+        }
     }
     return true;
 }

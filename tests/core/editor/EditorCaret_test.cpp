@@ -141,7 +141,7 @@ TEST_F(CaretTest, TheVerticalScrollBarCoversTheRealLinesAndMovesTheTopLine) {
     EXPECT_EQ(editor.TopLine(), 0);
     editor.VScroll(TScrollCode::ThumbPosition, 12);
     EXPECT_EQ(editor.TopLine(), 12);
-    EXPECT_EQ(editor.CaretPos(), 72);
+    EXPECT_EQ(editor.CaretPos(), 0) << "the scroll bar leaves the caret";
     EXPECT_EQ(editor.BottomLine(), 21);
     editor.VScroll(TScrollCode::ThumbPosition, 32);
     EXPECT_EQ(editor.TopLine(), 12) << "beyond the lines";
@@ -202,7 +202,7 @@ TEST_F(CaretTest, WithoutAWindowOnlyTheIndicesAndTheStatusChange) {
     EXPECT_EQ(headless.SelHigh(), 4);
     EXPECT_EQ(w.View.Status[0], "  2:  2");
     headless.KeyPress('x');
-    EXPECT_EQ(Codes(headless), "ab\rcxd");
+    EXPECT_EQ(Codes(headless), "ab\rxd") << "over the selection";
 }
 
 } // namespace

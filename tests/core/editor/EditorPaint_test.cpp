@@ -159,7 +159,7 @@ TEST_F(PaintTest, TypingInsideALineRepaintsOnlyTheRestOfThatRow) {
 
 TEST_F(PaintTest, ARowThatGrowsScrollsTheRowsBelowDownAndIsRepaintedWhole) {
     Show(Lines(3));
-    w.Bar.SetFontSizeIndex(7); // 20 points: 27-pixel rows
+    At(7).FontSize = 20; // 27-pixel rows, measured at the next edit of the row
     editor.SetCaretPos(7);
     editor.KeyPress('x');
     EXPECT_EQ(w.Window.Scrolls, (std::vector<TFakeWindow::TScroll>{{{0, 34, 400, 170}, 10}}));
