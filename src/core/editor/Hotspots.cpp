@@ -35,8 +35,9 @@ bool THelpEditor::StyleShortcut(uint16_t key) {
 void THelpEditor::ShowHover() {
     if (!FWindow || !FWindow->Focused()) return;
     if (FHoverPos == -1) {
-        // Nothing under the mouse (below the content): no hand either.
+        // Nothing under the mouse (below the content): no hand and no hint.
         FWindow->SetCursor(TCursorKind::IBeam);
+        if (FServices.View) FServices.View->SetStatusText(2, "");
         return;
     }
     const TChar* element = ElementAt(FHoverPos);
