@@ -294,7 +294,10 @@ class TEditor {
     int32_t ClientWidth() const;
     int32_t ClientHeight() const;
     // Sets `canvas`'s font to the element's font, size, colour and style.
-    void SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra = 0);
+    // `without` takes styles away (a hotspot draws its own line instead of
+    // the font's underline).
+    void SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra = 0,
+                           TFontStyles without = 0);
     // The name of font index `index` (the default font for an unknown index).
     const std::string& FontNameOf(int32_t index) const;
     // The picture a bitmap element shows: its own, or MissingBitmap.

@@ -45,7 +45,9 @@ bool IsTypingKey(uint16_t key) {
 } // namespace
 
 void TEditor::KeyDown(uint16_t key, TShiftState shift) {
-    if (key == vkShift || key == vkControl || !FText) return;
+    // The modifier keys themselves do nothing; Alt alone opens the menu bar
+    // and must leave the selection for its commands.
+    if (key == vkShift || key == vkControl || key == vkMenu || !FText) return;
     bool ctrl = (shift & ssCtrl) != 0;
     bool updateCaret = true;
     bool keepSelection = false;

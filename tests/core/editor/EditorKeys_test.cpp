@@ -73,6 +73,9 @@ TEST_F(KeysTest, AKeyWithoutShiftClearsTheSelectionAndSetsTheAnchor) {
     Key(vkShift, ssShift); // the modifier keys themselves do nothing
     Key(vkControl, ssCtrl);
     EXPECT_EQ(editor.SelStart(), editor.CaretPos());
+    Key(vkRight, ssShift);
+    Key(vkMenu, ssAlt); // Alt alone, as when it opens the menu bar
+    EXPECT_TRUE(editor.HasSelection()) << "kept for the menu's commands";
 }
 
 TEST_F(KeysTest, TabTakesTheTypingAttributesAndNothingWithShift) {
