@@ -101,10 +101,8 @@ void BM_ScanElements(benchmark::State& state) {
         uint64_t sum = 0;
         for (int t = 0; t < project.Topics.Count(); ++t) {
             const TCharList& chars = project.Topics.Items(t).Chars;
-            for (const TChar& c : chars.Front())
-                sum += c.Ch + c.FontName;
-            for (const TChar& c : chars.Back())
-                sum += c.Ch + c.FontName;
+            for (const TChar& c : chars.Front()) sum += c.Ch + c.FontName;
+            for (const TChar& c : chars.Back()) sum += c.Ch + c.FontName;
         }
         benchmark::DoNotOptimize(sum);
     }
