@@ -129,18 +129,16 @@ void TEditor::UpdateCaret() {
         FVisibleRect.Left += FHScroll - w;
         FVisibleRect.Right += FHScroll - w;
     }
-    int32_t caretX;
-    if (!RectsMeet({cx, y, cx + w, y + lineHeight}, FVisibleRect)) {
+    // A caret with no element to its right (at the end of the content, or
+    // before a break whose code has no glyph) has an empty rectangle that
+    // meets nothing; the window is repainted only when the offset changes.
+    int32_t oldHScroll = FHScroll;
+    if (!RectsMeet({cx, y, cx + w, y + lineHeight}, FVisibleRect))
         FHScroll = cx > 0 ? std::clamp(cx + w - cw + cw / 4, 0, MaxCoordinate) : 0;
-        caretX = cx - FHScroll;
-        Redraw(FTopLine, false);
-    } else if (cx < FHScroll) {
+    else if (cx < FHScroll)
         FHScroll = std::max(cx, 0);
-        caretX = cx - FHScroll;
-        Redraw(FTopLine, false);
-    } else {
-        caretX = cx - FHScroll;
-    }
+    int32_t caretX = cx - FHScroll;
+    if (FHScroll != oldHScroll) Redraw(FTopLine, false);
     FCaretX = caretX;
     FCaretY = caretY;
     FWindow->SetCaretPos(caretX, caretY);
