@@ -483,9 +483,12 @@ class TestEditorWidget : public QObject {
         const int green = CountColor(shown, dotted, Green);
         QVERIFY2(green > 0, "no green underline");
         QVERIFY(green < dotted.width());
-        // A topic jump is underlined in the text colour, not with green dots.
+        // A topic jump is underlined in the text colour, not with green dots:
+        // one unbroken line two pixels above the bottom of its elements.
         const QRect jump = ToQRect(w.Main.LayoutOf(14).Rect) | ToQRect(w.Main.LayoutOf(17).Rect);
         QCOMPARE(CountColor(shown, jump, Green), 0);
+        const QRect jumpLine(jump.left(), jump.bottom() - 1, jump.width(), 1);
+        QCOMPARE(CountColor(shown, jumpLine, QColor(0, 0, 0)), jumpLine.width());
 
         // The bitmap stands 2 pixels below the top of its row, at its own size.
         const TCharLayout bitmap = w.Main.LayoutOf(w.Main.CaretPos());

@@ -191,8 +191,9 @@ void TEditor::DeleteLineAtCaret() {
 }
 
 bool TEditor::TypesOverSelection(uint16_t key, TShiftState shift) const {
-    return HasSelection() && (shift == 0 || shift == ssShift) &&
-           (key == vkBack || IsTypingKey(key));
+    // AltGr (Ctrl+Alt) types characters too.
+    bool typing = shift == 0 || shift == ssShift || (shift & (ssCtrl | ssAlt)) == (ssCtrl | ssAlt);
+    return HasSelection() && typing && (key == vkBack || IsTypingKey(key));
 }
 
 void TEditor::DeleteSelection(bool repaint) {
@@ -212,8 +213,10 @@ void TEditor::InsertBreak(uint8_t code) {
     bool onFinalBreak = LineOfPos(FCaretPos) == LineCount() - 1 &&
                         FCaretPos == LineEndOf(FCaretPos) && FCaretPos < FTextLen;
     InsertText(std::string_view(reinterpret_cast<const char*>(&code), 1), FCaretPos);
-    if (!onFinalBreak) Redraw(LineOfPos(FCaretPos), true);
+    // The break gets its look before it is painted, so that the painting
+    // leaves its rectangle as wide as its mark.
     ApplyTypingAttributes();
+    if (!onFinalBreak) Redraw(LineOfPos(FCaretPos), true);
     CaretMoved();
     FitToContent();
     ++FCaretPos;

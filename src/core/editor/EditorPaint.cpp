@@ -193,7 +193,14 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
 
 void TEditor::PlaceTypedElement(int32_t i) {
     if (!FWindow) return;
-    int32_t w = Screen().TextWidth(CodeText(ElementAt(i)->Ch));
+    uint8_t code = ElementAt(i)->Ch;
+    int32_t w = Screen().TextWidth(CodeText(code));
+    if (IsBreak(code) && FSession.Prefs.ShowReturns) {
+        // A shown break is as wide as its mark, as painting makes it.
+        Screen().SetFont(code == chParagraph ? TFontSpec{"Arial", 10, 0, clBlack}
+                                             : TFontSpec{"Symbol", 10, 0, clBlack});
+        w = Screen().TextWidth(CodeText(code == chParagraph ? Pilcrow : ReturnArrow));
+    }
     TCharLayout& layout = LayoutOf(i);
     layout.Rect = {FPenX, FPenY, FPenX + w, FPenY};
     layout.Width = w;
