@@ -264,7 +264,7 @@ class TEditor {
     virtual void FitToContent() {}
 
     // --- Key handling internals (EditorKeys.cpp) ---
-    // Delete and Shift+Delete with a selection.
+    // Shift+Delete with a selection.
     void CutSelectionByKey();
     // Ctrl+Y.
     void DeleteLineAtCaret();

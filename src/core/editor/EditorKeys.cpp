@@ -173,10 +173,9 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift) {
 }
 
 void TEditor::CutSelectionByKey() {
+    // Cut repaints from the selection's line and places the caret itself.
     CutToClipboard();
     SetSelEnd(-1);
-    UpdateCaret();
-    Redraw(LineOfPos(FCaretPos), false);
 }
 
 void TEditor::DeleteLineAtCaret() {
