@@ -15,6 +15,7 @@
 
 #include "../tests/core/editor/EditorFakes.h"
 #include "../tests/core/editor/FakeScreen.h"
+#include "EditorProse.h"
 #include "app/FindReplace.h"
 #include "editor/StaticEditor.h"
 
@@ -24,26 +25,7 @@ using namespace taldrin;
 using namespace taldrin::test;
 
 constexpr int kWindowLines = 50;
-constexpr const char* kWords[] = {"the ",  "quick ", "brown ", "fox ",  "jumps ",
-                                  "over ", "the ",   "lazy ",  "dog, ", "again "};
-
-// About `n` codes of prose in lines of about 60.
-std::string Prose(int64_t n) {
-    std::string s;
-    s.reserve(static_cast<size_t>(n) + 64);
-    size_t line = 0;
-    for (size_t w = 0; static_cast<int64_t>(s.size()) < n - 1; ++w) {
-        const char* word = kWords[w % std::size(kWords)];
-        s += word;
-        line += std::strlen(word);
-        if (line > 60) {
-            s += '\r';
-            line = 0;
-        }
-    }
-    s.resize(static_cast<size_t>(n));
-    return s;
-}
+using taldrin::bench::Prose;
 
 // An editor on a 50-line fake window showing the middle of an n-element topic.
 struct TEditorBench {

@@ -12,6 +12,7 @@
 #include "app/TopicCommands.h"
 #include "editor/StaticEditor.h"
 #include "gui/MainWindow.h"
+#include "gui/StatusNote.h"
 #include "gui/TextCodec.h"
 #include "gui/editor/EditorWidget.h"
 #include "gui/editor/QtClipboard.h"
@@ -146,11 +147,19 @@ void TfrmMain::Edit1Click() {
 
 void TfrmMain::Undo1Click() {
     // The editor repaints what changed and places the caret itself.
-    RunCommand([&] { ActiveEditor().Undo(); });
+    RunCommand([&] {
+        THelpEditor& editor = ActiveEditor();
+        if (!editor.CanUndo()) return ShowStatusNote(this, QStringLiteral("Nothing to undo"));
+        editor.Undo();
+    });
 }
 
 void TfrmMain::Redo1Click() {
-    RunCommand([&] { ActiveEditor().Redo(); });
+    RunCommand([&] {
+        THelpEditor& editor = ActiveEditor();
+        if (!editor.CanRedo()) return ShowStatusNote(this, QStringLiteral("Nothing to redo"));
+        editor.Redo();
+    });
 }
 
 void TfrmMain::Cut1Click() {

@@ -51,14 +51,14 @@ class TestDialogsTopic : public QObject {
     void cleanup() { f.Destroy(); }
 
     void topicPropertiesOkStoresAndCancelKeeps() {
-        const TTopicItem before = f.Main().CurrentTopic();
+        const std::string beforeTitle = f.Main().CurrentTopic().Title;
         OnDialog<TfrmTopicProp>([&](TfrmTopicProp* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Topic Properties"));
             d->Edit2->setText(QStringLiteral("changed"));
             d->btnCancel->click();
         });
         f.Form->TopicProperties1Click();
-        QCOMPARE(f.Main().CurrentTopic().Title, before.Title);
+        QCOMPARE(f.Main().CurrentTopic().Title, beforeTitle);
         QVERIFY(!f.Session->Modified);
 
         f.Dialogs.InputAnswer = "shapes, round";

@@ -416,7 +416,30 @@ class TestEditorWidget : public QObject {
         QCOMPARE(second.Rect.Left, w.Main.LayoutOf(0).Rect.Left);
         QVERIFY(InkBottom(shown, ToQRect(third.Rect), paper) > InkBottom(shown, row, paper));
 
+        // The return marks (on by default) are as wide as their marks and show.
+        for (int i : {11, 18}) {
+            QCOMPARE(w.Main.CodeAt(i), i == 11 ? chParagraph : chLineBreak);
+            const TRect mark = w.Main.LayoutOf(i).Rect;
+            QVERIFY2(mark.Right - mark.Left > 2, qPrintable(QString::number(i)));
+            QVERIFY2(InkRight(shown, ToQRect(mark), paper) >= 0, qPrintable(QString::number(i)));
+        }
+
         QVERIFY(w.Window.grab().save(OutDir() + QStringLiteral("/editorwidget-typing.png")));
+    }
+
+    void altAloneKeepsTheSelection() {
+        // Alt opens the menu bar: Cut and Copy must still find the selection.
+        TEditorWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.Window));
+        w.MainView->setFocus();
+        QTest::keyClicks(w.MainView, QStringLiteral("alpha"));
+        QTest::keyClick(w.MainView, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(w.MainView, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(w.Main.HasSelection());
+        QTest::keyClick(w.MainView, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(w.Main.HasSelection());
+        QCOMPARE(w.Main.SelLow(), 3);
+        QCOMPARE(w.Main.SelHigh(), 5);
     }
 
     void hotspotsButtonsAndBitmaps() {
@@ -460,9 +483,12 @@ class TestEditorWidget : public QObject {
         const int green = CountColor(shown, dotted, Green);
         QVERIFY2(green > 0, "no green underline");
         QVERIFY(green < dotted.width());
-        // A topic jump is underlined in the text colour, not with green dots.
+        // A topic jump is underlined in the text colour, not with green dots:
+        // one unbroken line two pixels above the bottom of its elements.
         const QRect jump = ToQRect(w.Main.LayoutOf(14).Rect) | ToQRect(w.Main.LayoutOf(17).Rect);
         QCOMPARE(CountColor(shown, jump, Green), 0);
+        const QRect jumpLine(jump.left(), jump.bottom() - 1, jump.width(), 1);
+        QCOMPARE(CountColor(shown, jumpLine, QColor(0, 0, 0)), jumpLine.width());
 
         // The bitmap stands 2 pixels below the top of its row, at its own size.
         const TCharLayout bitmap = w.Main.LayoutOf(w.Main.CaretPos());

@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 
 #include "gui/editor/EditorWidget.h"
 #include "tst_main_fixture.h"
@@ -76,6 +78,21 @@ class TestMainEditors : public QObject {
         QCOMPARE(Panel(0), QStringLiteral("  1:  4"));
         f.Form->Next1Click();
         QCOMPARE(Panel(1), QStringLiteral("#2 Shapes"));
+    }
+
+    void theAttributeBarFollowsEveryTopicChange() {
+        // Shapes starts bold and larger; Intro plain.
+        for (TChar& c : f.Main().Topics.Items(1).Chars) {
+            c.FontStyle = fsBold;
+            c.FontSize = 14;
+        }
+        QVERIFY(!f.Form->BoldButton->isChecked());
+        f.Form->Next1Click();
+        QVERIFY(f.Form->BoldButton->isChecked());
+        QCOMPARE(f.Form->cbFontSize->currentText(), QStringLiteral("14"));
+        f.Form->Previous1Click();
+        QVERIFY(!f.Form->BoldButton->isChecked());
+        QCOMPARE(f.Form->cbFontSize->currentText(), QStringLiteral("10"));
     }
 
     void theFocusedEditorIsTheActiveOne() {

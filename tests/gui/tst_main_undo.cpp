@@ -62,14 +62,14 @@ class TestMainUndo : public QObject {
         QVERIFY(f.Session->Modified);
         f.Form->Edit1Click();
         QVERIFY(f.Form->Undo1->isEnabled());
-        QCOMPARE(f.Form->Undo1->text(), QStringLiteral("Undo Typing"));
+        QCOMPARE(f.Form->Undo1->text(), QStringLiteral("&Undo Typing"));
 
         f.Form->Undo1->trigger();
         QCOMPARE(MainText(), std::string("Text of Intro"));
         QVERIFY(!f.Session->Modified); // back at the file as it was opened
         f.Form->Edit1Click();
         QVERIFY(!f.Form->Undo1->isEnabled());
-        QCOMPARE(f.Form->Redo1->text(), QStringLiteral("Redo Typing"));
+        QCOMPARE(f.Form->Redo1->text(), QStringLiteral("&Redo Typing"));
 
         // Ctrl+Shift+Z redoes; Ctrl+Y still deletes the line, undoably.
         QTest::keyClick(f.Form->MainEditor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -77,7 +77,7 @@ class TestMainUndo : public QObject {
         QTest::keyClick(f.Form->MainEditor, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(MainText(), std::string());
         f.Form->Edit1Click();
-        QCOMPARE(f.Form->Undo1->text(), QStringLiteral("Undo Delete Line"));
+        QCOMPARE(f.Form->Undo1->text(), QStringLiteral("&Undo Delete Line"));
         QTest::keyClick(f.Form->MainEditor, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(MainText(), std::string("New Text of Intro"));
 

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "ModalDialogs.h"
 #include "ProjectCommandsFixture.h"
+#include "gui/dialogs/TopicProp.h"
 #include "gui/ProjectDialogs.h"
 #include "gui/dialogs/Contents.h"
 
@@ -111,6 +113,7 @@ class TestProjectContents : public QObject {
 
         // A new topic shows in the context list once the window hears of it.
         const int contexts = c.ComboBox1->count();
+        OnDialog<TfrmTopicProp>([](TfrmTopicProp* d) { d->btnCancel->click(); });
         f.Form->NewTopic1Click();
         QCoreApplication::processEvents();
         QCOMPARE(c.ComboBox1->count(), contexts + 1);

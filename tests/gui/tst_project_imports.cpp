@@ -126,7 +126,7 @@ class TestProjectImports : public QObject {
         });
         f.Form->CCHeaderfile1Click();
         QCOMPARE(f.Dialogs.Messages.size(), size_t(1));
-        QCOMPARE(f.Dialogs.Messages[0].Text, std::string("'(100)' is not a valid integer value"));
+        QCOMPARE(f.Dialogs.Messages[0].Text, std::string("'(100+1)' is not a valid integer value"));
         QCOMPARE(f.Main().Topics.Count(), topics + 5);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }

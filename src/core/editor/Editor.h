@@ -112,9 +112,18 @@ class TEditor {
     // Removes `count` elements at `pos` (cut at the end of the content) and
     // frees them.
     void DeleteChars(int32_t pos, int32_t count);
-    // Gives the element at the caret the attributes typing uses (the bar's
-    // font, size, colour and styles; defaults for a break).
+    // Gives the element at the caret, just typed, the attributes typing uses:
+    // those of the element before it (at the start of a line, of the element
+    // after it), the styles set by Ctrl+B/I/U since the caret last moved,
+    // and the bar's look when there is no such element; defaults for a break.
     void ApplyTypingAttributes();
+    // The element whose font, size, colour and style a character typed at
+    // `pos` takes: the one before `pos`, or at the start of a line the one
+    // at `next` (the element after the typed one). Null when there is none.
+    const TChar* TypingSource(int32_t pos, int32_t next) const;
+    // Removes the selected elements (no clipboard) and puts the caret where
+    // they began; `repaint` redraws from that line and places the caret.
+    void DeleteSelection(bool repaint);
     // Takes `text` as the code buffer; when it differs from the current one
     // the selection is cleared, the caret goes to 0 and the hover index to -1.
     void SetBuffer(std::vector<uint8_t>* text);
@@ -200,6 +209,16 @@ class TEditor {
     int32_t PageDown(int32_t pos);
     // The element under client point (x, y), or -1.
     int32_t HitTest(int x, int y);
+    // The caret position a click at (x, y) gives: before the element under
+    // the point, or after it when the point is in its right half; -1 where
+    // HitTest finds nothing.
+    int32_t CaretPosAt(int x, int y);
+    // The largest top line: the one from which the content's last line
+    // touches the bottom of the window (0 when everything fits).
+    int32_t MaxTopLine();
+    // Places the caret on the screen where its element is now, without
+    // scrolling (off the screen when its row is out of view).
+    void PlaceCaret();
 
     // --- State --------------------------------------------------------------
     int32_t TextLen() const { return FTextLen; }
@@ -266,6 +285,9 @@ class TEditor {
     void ClearSelection();
     // Keeps the selection indices inside the content after a deletion.
     void ClampSelection();
+    // After Cut or Paste: repaints from `line`, places the caret and tells
+    // CaretMoved.
+    void ShowEdit(int32_t line);
 
     // Hooks of THelpEditor: Ctrl+B, I and U (true when taken), the hotspot
     // cursor and hint after a mouse move, and a right-button release.
@@ -276,15 +298,25 @@ class TEditor {
     virtual void FitToContent() {}
 
     // --- Key handling internals (EditorKeys.cpp) ---
-    // Delete and Shift+Delete with a selection.
+    // Shift+Delete with a selection.
     void CutSelectionByKey();
     // Ctrl+Y.
     void DeleteLineAtCaret();
-    // A key outside the table: one selected element is cut so that the
-    // character typed next replaces it; `shift` becomes none then.
-    void OverType(uint16_t key, TShiftState& shift);
     // Enter: a line break (10) or paragraph break (13) at the caret.
     void InsertBreak(uint8_t code);
+    // A key that types a character over a selection: the selection is left
+    // for the character, which replaces it.
+    bool TypesOverSelection(uint16_t key, TShiftState shift) const;
+    // A typed character at the caret, replacing the selection if there is one.
+    void TypeCharacter(uint8_t ch);
+    // Scrolls up by a page (the Page Up rule) without moving the caret.
+    void ScrollPageUp();
+    // Scrolls down by a page, not past MaxTopLine, without moving the caret.
+    void ScrollPageDown();
+    // The caret's height from the element at the caret.
+    void SizeCaret();
+    // The content x of the caret within its line, from the stored widths.
+    int64_t CaretContentX(const TTabMetrics& m);
     // Walks of SelectWord: element j belongs to the run of the element E.
     bool InWordRun(int32_t j, const TChar& e) const;
 
@@ -296,7 +328,10 @@ class TEditor {
     int32_t ClientWidth() const;
     int32_t ClientHeight() const;
     // Sets `canvas`'s font to the element's font, size, colour and style.
-    void SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra = 0);
+    // `without` takes styles away (a hotspot draws its own line instead of
+    // the font's underline).
+    void SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra = 0,
+                           TFontStyles without = 0);
     // The name of font index `index` (the default font for an unknown index).
     const std::string& FontNameOf(int32_t index) const;
     // The picture a bitmap element shows: its own, or MissingBitmap.
@@ -364,6 +399,10 @@ class TEditor {
     int32_t FCaretY = 0;
     // The vertical scroll range last set (-1: none yet).
     int32_t FVScrollMax = -1;
+    // Styles Ctrl+B/I/U set without a selection for the next typed
+    // characters; they hold while the caret stays at FTypingStylePos (-1: none).
+    int32_t FTypingStylePos = -1;
+    TFontStyles FTypingStyle = 0;
 
     // Records the edits into the undo history (EditRecorder.cpp).
     std::unique_ptr<TEditRecorder> FRecorder;

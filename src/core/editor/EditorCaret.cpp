@@ -29,6 +29,40 @@ void TEditor::UpdateVScrollRange() {
     FWindow->SetScrollRange(TScrollBar::Vertical, 0, max);
 }
 
+int64_t TEditor::CaretContentX(const TTabMetrics& m) {
+    int64_t x = m.X0;
+    for (int32_t j = LineStartOf(FCaretPos); j < FCaretPos; ++j) {
+        if (CodeAt(j) == chTab)
+            x = m.NextTabStop(ClampCoordinate(x));
+        else
+            x += LayoutOf(j).Width;
+    }
+    return x;
+}
+
+void TEditor::SizeCaret() {
+    // The height of the element at the caret.
+    if (!ElementAt(FCaretPos)) return;
+    const int32_t stored = LayoutOf(FCaretPos).Height;
+    int32_t h = stored >= 2 ? stored - 1 : 13;
+    if (h == FCaretHeight) return;
+    FCaretHeight = h;
+    if (FCaretCreated) {
+        FWindow->DestroyCaret();
+        FWindow->CreateCaret(CaretWidth, FCaretHeight);
+    }
+}
+
+void TEditor::PlaceCaret() {
+    if (!FWindow) return;
+    FCaretPos = std::clamp(FCaretPos, 0, FTextLen);
+    SizeCaret();
+    int32_t n = LineOfPos(FCaretPos);
+    FCaretX = ClampCoordinate(CaretContentX(TabMetrics()) - FHScroll);
+    FCaretY = RowY(n) + LineHeight(n) - FCaretHeight;
+    FWindow->SetCaretPos(FCaretX, FCaretY);
+}
+
 void TEditor::UpdateCaret() {
     FCaretPos = std::clamp(FCaretPos, 0, FTextLen);
     if (!FWindow) {
@@ -75,18 +109,7 @@ void TEditor::UpdateCaret() {
         Redraw(FTopLine, false);
     }
 
-    // Size: the height of the element at the caret.
-    if (ElementAt(FCaretPos)) {
-        const int32_t stored = LayoutOf(FCaretPos).Height;
-        int32_t h = stored >= 2 ? stored - 1 : 13;
-        if (h != FCaretHeight) {
-            FCaretHeight = h;
-            if (FCaretCreated) {
-                FWindow->DestroyCaret();
-                FWindow->CreateCaret(CaretWidth, FCaretHeight);
-            }
-        }
-    }
+    SizeCaret();
     int32_t y = RowY(n);
     int32_t lineHeight = LineHeight(n);
     int32_t caretY = y + lineHeight - FCaretHeight;
@@ -94,15 +117,7 @@ void TEditor::UpdateCaret() {
     FWindow->SetScrollPos(TScrollBar::Vertical, FTopLine);
 
     // Horizontal: the stored widths of the row up to the caret.
-    TTabMetrics m = TabMetrics();
-    int64_t x = m.X0;
-    for (int32_t j = LineStartOf(FCaretPos); j < FCaretPos; ++j) {
-        if (CodeAt(j) == chTab)
-            x = m.NextTabStop(ClampCoordinate(x));
-        else
-            x += LayoutOf(j).Width;
-    }
-    int32_t cx = ClampCoordinate(x);
+    int32_t cx = ClampCoordinate(CaretContentX(TabMetrics()));
     int32_t w = 0;
     if (const TChar* e = ElementAt(FCaretPos)) {
         uint8_t code = CodeAt(FCaretPos);
@@ -114,18 +129,16 @@ void TEditor::UpdateCaret() {
         FVisibleRect.Left += FHScroll - w;
         FVisibleRect.Right += FHScroll - w;
     }
-    int32_t caretX;
-    if (!RectsMeet({cx, y, cx + w, y + lineHeight}, FVisibleRect)) {
+    // A caret with no element to its right (at the end of the content, or
+    // before a break whose code has no glyph) has an empty rectangle that
+    // meets nothing; the window is repainted only when the offset changes.
+    int32_t oldHScroll = FHScroll;
+    if (!RectsMeet({cx, y, cx + w, y + lineHeight}, FVisibleRect))
         FHScroll = cx > 0 ? std::clamp(cx + w - cw + cw / 4, 0, MaxCoordinate) : 0;
-        caretX = cx - FHScroll;
-        Redraw(FTopLine, false);
-    } else if (cx < FHScroll) {
+    else if (cx < FHScroll)
         FHScroll = std::max(cx, 0);
-        caretX = cx - FHScroll;
-        Redraw(FTopLine, false);
-    } else {
-        caretX = cx - FHScroll;
-    }
+    int32_t caretX = cx - FHScroll;
+    if (FHScroll != oldHScroll) Redraw(FTopLine, false);
     FCaretX = caretX;
     FCaretY = caretY;
     FWindow->SetCaretPos(caretX, caretY);

@@ -22,8 +22,18 @@ void TEditor::PasteFromClipboard() {
     if (!text) return;
     TUndoStepScope step(*this, "Paste");
     std::string codes = ClipboardTextCodes(*text);
+    int32_t line = LineOfPos(FCaretPos);
     InsertText(codes, FCaretPos);
     FCaretPos += static_cast<int32_t>(codes.size());
+    ShowEdit(line);
+}
+
+void TEditor::ShowEdit(int32_t line) {
+    // The caret, the line:column text and the bar follow the edit at once,
+    // whoever repaints afterwards.
+    FitToContent();
+    Redraw(line, true);
+    CaretMoved();
 }
 
 void THelpEditor::CopyToClipboard() {
@@ -44,6 +54,8 @@ void THelpEditor::CutToClipboard() {
     SetSelEnd(-1);
     DeleteChars(low, count);
     FCaretPos = low;
+    FSelStart = low;
+    ShowEdit(LineOfPos(low));
 }
 
 void THelpEditor::PasteFromClipboard() {
@@ -66,6 +78,7 @@ void THelpEditor::PasteFromClipboard() {
     // The whole block is read before anything is inserted: a damaged block
     // raises its error and leaves the content as it was.
     std::vector<TChar> elements = DecodeClipboardElements(*data, FSession.DefaultFontIndex);
+    int32_t line = LineOfPos(FCaretPos);
     std::string codes;
     codes.reserve(elements.size());
     for (const TChar& e : elements)
@@ -79,6 +92,7 @@ void THelpEditor::PasteFromClipboard() {
             missing.insert(target.BmpName());
     }
     FCaretPos += static_cast<int32_t>(elements.size());
+    ShowEdit(line);
     for (const std::string& name : missing)
         ReportMissingPicture(name);
 }

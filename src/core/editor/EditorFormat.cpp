@@ -33,27 +33,47 @@ bool ValidFontIndex(const TSession& session, int32_t index) {
 
 } // namespace
 
+const TChar* TEditor::TypingSource(int32_t pos, int32_t next) const {
+    if (pos > 0 && !IsBreak(CodeAt(pos - 1))) return ElementAt(pos - 1);
+    return ElementAt(next);
+}
+
 void TEditor::ApplyTypingAttributes() {
     TChar* element = ElementAt(FCaretPos);
     if (!element) return;
     const ITextAttributeBar* bar = FServices.Bar;
     uint8_t code = element->Ch;
     bool isText = code != chEnd && !IsBreak(code);
+    // Text takes the look of its neighbour (a bitmap or button lends none).
+    const TChar* source = isText ? TypingSource(FCaretPos, FCaretPos + 1) : nullptr;
+    if (source && source->Kind != ckChar) source = nullptr;
     // The size box's number first: a size that is not a number raises the
     // conversion error before anything changes.
-    uint8_t size = ClampFontSize(isText && bar ? StrToInt(bar->FontSizeText())
-                                               : FontSizeOfIndex(FSession.DefaultFontSizeIndex));
+    uint8_t size =
+        source ? source->FontSize
+               : ClampFontSize(isText && bar ? StrToInt(bar->FontSizeText())
+                                             : FontSizeOfIndex(FSession.DefaultFontSizeIndex));
 
     LayoutOf(FCaretPos).Height = 0;
     PlaceTypedElement(FCaretPos);
     element->Kind = ckChar;
-    element->Color = bar ? ColorGridColor(bar->ForegroundIndex()) : clBlack;
-    element->FontStyle = bar ? BarStyles(*bar) : 0;
-    if (isText) {
-        int32_t font = bar ? bar->FontIndex() : -1;
-        element->FontName = ValidFontIndex(FSession, font) ? font : FSession.DefaultFontIndex;
+    if (source) {
+        element->FontName = source->FontName;
         element->FontSize = size;
-    } else if (IsBreak(code)) {
+        element->Color = source->Color;
+        element->FontStyle = source->FontStyle;
+    } else {
+        element->Color = bar ? ColorGridColor(bar->ForegroundIndex()) : clBlack;
+        element->FontStyle = bar ? BarStyles(*bar) : 0;
+        if (isText) {
+            int32_t font = bar ? bar->FontIndex() : -1;
+            element->FontName = ValidFontIndex(FSession, font) ? font : FSession.DefaultFontIndex;
+            element->FontSize = size;
+        }
+    }
+    // Ctrl+B, I and U without a selection hold until the caret moves.
+    if (isText && FTypingStylePos == FCaretPos) element->FontStyle = FTypingStyle;
+    if (IsBreak(code)) {
         // A break takes the default font and size and no style; the colour stays.
         element->FontName = FSession.DefaultFontIndex;
         element->FontSize = size;

@@ -1,6 +1,7 @@
 // The keyboard: the key-down command table with its common ending, breaks,
 // the over-typing rule, and typed characters.
 #include <algorithm>
+#include <optional>
 
 #include "editor/Editor.h"
 #include "editor/UndoStepScope.h"
@@ -19,14 +20,44 @@ bool IsRowChanger(uint8_t code) {
     return code == chBitmap || code == chButton || IsBreak(code);
 }
 
+bool IsCaretKey(uint16_t key) {
+    switch (key) {
+    case vkLeft:
+    case vkRight:
+    case vkUp:
+    case vkDown:
+    case vkHome:
+    case vkEnd:
+    case vkPrior:
+    case vkNext:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keys that type a character: space, digits, letters, the keypad's digits
+// and operators, and the punctuation keys.
+bool IsTypingKey(uint16_t key) {
+    return key == vkSpace || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+           (key >= 0x60 && key <= 0x6F) || (key >= 0xBA && key <= 0xE2);
+}
+
 } // namespace
 
 void TEditor::KeyDown(uint16_t key, TShiftState shift) {
-    if (key == vkShift || key == vkControl || !FText) return;
+    // The modifier keys themselves do nothing; Alt alone opens the menu bar
+    // and must leave the selection for its commands.
+    if (key == vkShift || key == vkControl || key == vkMenu || !FText) return;
     TKeyStep keyStep = KeyDownStep(key, shift);
     TUndoStepScope step(*this, keyStep.Name, keyStep.Merge);
     bool ctrl = (shift & ssCtrl) != 0;
     bool updateCaret = true;
+    bool keepSelection = false;
+    if (!HasSelection())
+        FSelStart = FCaretPos; // the anchor of a selection Shift may start
+    else if ((shift & ssShift) && IsCaretKey(key))
+        FCaretPos = std::clamp(FSelEnd, 0, FTextLen); // Shift moves the free end
     switch (key) {
     case vkLeft:
         FCaretPos = ctrl ? PrevWordStart(FCaretPos) : std::max(FCaretPos - 1, 0);
@@ -46,9 +77,13 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift) {
         break;
     }
     case vkDown: {
+        // Down reaches every line, the empty one behind a final break included.
         int32_t col = FCaretPos - LineStartOf(FCaretPos);
-        int32_t start = NextLineStart(FCaretPos);
-        if (start != FCaretPos) FCaretPos = start + std::min(col, LineLength(start));
+        int32_t end = LineEndOf(FCaretPos);
+        if (end < FTextLen) {
+            int32_t start = end + 1;
+            FCaretPos = start + std::min(col, LineLength(start));
+        }
         break;
     }
     case vkHome:
@@ -82,16 +117,15 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift) {
         InsertBreak(Exactly(shift, ssCtrl) ? chLineBreak : chParagraph);
         break;
     case vkDelete:
-        if (Exactly(shift, ssShift)) {
-            if (HasSelection()) {
+        if (HasSelection()) {
+            // Shift+Delete cuts; Delete only deletes.
+            if (Exactly(shift, ssShift))
                 CutSelectionByKey();
-                shift = 0;
-            }
-        } else if (FCaretPos >= FTextLen) {
-            // nothing to delete
-        } else if (HasSelection()) {
-            CutSelectionByKey();
+            else
+                DeleteSelection(true);
             shift = 0;
+        } else if (Exactly(shift, ssShift) || FCaretPos >= FTextLen) {
+            // nothing to delete
         } else {
             bool rows = IsBreak(CodeAt(FCaretPos));
             DeleteChars(FCaretPos, 1);
@@ -124,14 +158,15 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift) {
                    StyleShortcut(key)) {
             return; // the style buttons; no caret handling at all
         } else {
-            OverType(key, shift);
+            // The character this key types (KeyPress) replaces the selection.
+            keepSelection = TypesOverSelection(key, shift);
             updateCaret = false;
         }
         break;
     }
     // The common ending.
     bool shifted = (shift & ssShift) != 0;
-    if (!shifted) {
+    if (!shifted && !keepSelection) {
         SetSelEnd(-1);
         FSelStart = FCaretPos;
     }
@@ -141,10 +176,9 @@ void TEditor::KeyDown(uint16_t key, TShiftState shift) {
 }
 
 void TEditor::CutSelectionByKey() {
+    // Cut repaints from the selection's line and places the caret itself.
     CutToClipboard();
     SetSelEnd(-1);
-    UpdateCaret();
-    Redraw(LineOfPos(FCaretPos), false);
 }
 
 void TEditor::DeleteLineAtCaret() {
@@ -158,16 +192,21 @@ void TEditor::DeleteLineAtCaret() {
     Redraw(LineOfPos(FCaretPos), false);
 }
 
-void TEditor::OverType(uint16_t key, TShiftState& shift) {
-    if (!HasSelection() || key < 32 || key > 255) return;
-    if (FSelEnd != FSelStart + 1 || IsBreak(CodeAt(FSelStart))) return;
-    if (shift != 0 && shift != ssShift) return;
-    // The one selected element goes to the clipboard; the key-press that
-    // follows types its replacement.
-    CutToClipboard();
+bool TEditor::TypesOverSelection(uint16_t key, TShiftState shift) const {
+    // AltGr (Ctrl+Alt) types characters too.
+    bool typing = shift == 0 || shift == ssShift || (shift & (ssCtrl | ssAlt)) == (ssCtrl | ssAlt);
+    return HasSelection() && typing && (key == vkBack || IsTypingKey(key));
+}
+
+void TEditor::DeleteSelection(bool repaint) {
+    int32_t low = SelLow(), count = SelHigh() - SelLow();
     SetSelEnd(-1);
-    Redraw(LineOfPos(FCaretPos), false);
-    shift = 0;
+    DeleteChars(low, count);
+    FCaretPos = low;
+    FSelStart = low;
+    if (!repaint) return;
+    FitToContent();
+    Redraw(LineOfPos(FCaretPos), true);
 }
 
 void TEditor::InsertBreak(uint8_t code) {
@@ -176,11 +215,41 @@ void TEditor::InsertBreak(uint8_t code) {
     bool onFinalBreak = LineOfPos(FCaretPos) == LineCount() - 1 &&
                         FCaretPos == LineEndOf(FCaretPos) && FCaretPos < FTextLen;
     InsertText(std::string_view(reinterpret_cast<const char*>(&code), 1), FCaretPos);
-    if (!onFinalBreak) Redraw(LineOfPos(FCaretPos), true);
+    // The break gets its look before it is painted, so that the painting
+    // leaves its rectangle as wide as its mark.
     ApplyTypingAttributes();
+    if (!onFinalBreak) Redraw(LineOfPos(FCaretPos), true);
     CaretMoved();
     FitToContent();
     ++FCaretPos;
+}
+
+void TEditor::TypeCharacter(uint8_t ch) {
+    // Over a selection the character takes the place and the look of the
+    // selection's first element.
+    std::optional<TChar> look;
+    bool overSelection = HasSelection();
+    if (overSelection) {
+        look = *ElementAt(SelLow());
+        DeleteSelection(false);
+    }
+    InsertText(std::string_view(reinterpret_cast<const char*>(&ch), 1), FCaretPos);
+    ApplyTypingAttributes();
+    if (look && look->Kind == ckChar) {
+        TChar& typed = *ElementAt(FCaretPos);
+        typed.FontName = look->FontName;
+        typed.FontSize = look->FontSize;
+        typed.Color = look->Color;
+        typed.FontStyle = look->FontStyle;
+    }
+    if (overSelection) {
+        FitToContent();
+        Redraw(LineOfPos(FCaretPos), false);
+    } else {
+        RedrawFrom(FCaretPos, false);
+    }
+    ++FCaretPos;
+    UpdateCaret();
 }
 
 void TEditor::KeyPress(uint8_t ch) {
@@ -189,23 +258,28 @@ void TEditor::KeyPress(uint8_t ch) {
     TUndoStepScope step(*this, keyStep.Name, keyStep.Merge);
     FModified = 1;
     if (ch == 8) {
-        if (FCaretPos <= 0) return;
-        --FCaretPos;
-        bool rows = IsRowChanger(CodeAt(FCaretPos));
-        DeleteChars(FCaretPos, 1);
-        if (rows)
-            Redraw(LineOfPos(FCaretPos), true);
-        else
-            RedrawFrom(FCaretPos, false);
-        UpdateCaret();
+        if (HasSelection()) {
+            DeleteSelection(true);
+        } else {
+            if (FCaretPos <= 0) return;
+            --FCaretPos;
+            bool rows = IsRowChanger(CodeAt(FCaretPos));
+            DeleteChars(FCaretPos, 1);
+            if (rows)
+                Redraw(LineOfPos(FCaretPos), true);
+            else
+                RedrawFrom(FCaretPos, false);
+            UpdateCaret();
+        }
     } else if (ch >= 32) {
-        InsertText(std::string_view(reinterpret_cast<const char*>(&ch), 1), FCaretPos);
-        ApplyTypingAttributes();
-        CaretMoved();
-        RedrawFrom(FCaretPos, false);
-        ++FCaretPos;
-        UpdateCaret();
+        TypeCharacter(ch);
+    } else {
+        return;
     }
+    // No selection after a typed character; the anchor is the new caret.
+    SetSelEnd(-1);
+    FSelStart = FCaretPos;
+    CaretMoved();
 }
 
 } // namespace taldrin

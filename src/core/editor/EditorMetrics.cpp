@@ -66,9 +66,10 @@ const std::string& TEditor::FontNameOf(int32_t index) const {
     return d >= 0 && static_cast<size_t>(d) < fonts.size() ? fonts[static_cast<size_t>(d)] : none;
 }
 
-void TEditor::SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra) {
+void TEditor::SelectElementFont(ICanvas& canvas, const TChar& element, TFontStyles extra,
+                                TFontStyles without) {
     const std::string& name = FontNameOf(element.FontName);
-    TFontStyles style = element.FontStyle | extra;
+    TFontStyles style = (element.FontStyle | extra) & static_cast<TFontStyles>(~without);
     const TFontSpec& current = canvas.Font();
     if (current.Name == name && current.Size == element.FontSize &&
         current.Color == element.Color && current.Style == style)

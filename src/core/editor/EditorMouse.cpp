@@ -27,11 +27,19 @@ int32_t TEditor::HitTest(int x, int y) {
     return lineEnd;
 }
 
+int32_t TEditor::CaretPosAt(int x, int y) {
+    int32_t i = HitTest(x, y);
+    if (i == -1 || i >= FTextLen || IsBreak(CodeAt(i))) return i;
+    // The right half of an element puts the caret behind it.
+    const TRect& r = LayoutOf(i).Rect;
+    return 2 * (x - r.Left) >= r.Right - r.Left ? i + 1 : i;
+}
+
 void TEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (FWindow && !FWindow->Focused()) FWindow->SetFocus();
     if (button == TMouseButton::Left) {
-        SetSelEnd(-1);
         if (shift & ssDouble) {
+            SetSelEnd(-1);
             int32_t i = HitTest(x, y);
             if (i != -1) {
                 FCaretPos = i;
@@ -39,13 +47,29 @@ void TEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
             }
             FSelStart = FCaretPos;
             SelectWord();
+            // The caret stands at the selection's free end, where Shift+arrows go on.
+            if (HasSelection()) {
+                FCaretPos = FSelEnd;
+                UpdateCaret();
+            }
         } else {
             FSelecting = true;
-            int32_t i = HitTest(x, y);
+            // Shift+click extends the selection from its anchor; a plain
+            // click starts a new one at the click point.
+            bool had = HasSelection();
+            int32_t anchor = had ? FSelStart : FCaretPos;
+            bool extend = (shift & ssShift) != 0;
+            if (!extend) SetSelEnd(-1);
+            int32_t i = CaretPosAt(x, y);
             if (i != -1) {
                 FCaretPos = i;
                 UpdateCaret();
-                if (ElementAt(FCaretPos)) FSelStart = FCaretPos;
+            }
+            if (extend) {
+                if (!had) FSelStart = anchor;
+                SetSelEnd(FCaretPos);
+            } else {
+                FSelStart = FCaretPos;
             }
         }
     }
@@ -55,10 +79,15 @@ void TEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 void TEditor::MouseMove(TShiftState shift, int x, int y) {
     if (!FWindow || !FWindow->Focused()) return;
     FHoverPos = HitTest(x, y);
-    if (FSelecting && shift == ssLeft && FHoverPos != -1) {
-        FCaretPos = FHoverPos;
-        UpdateCaret();
-        if (ElementAt(FCaretPos)) SetSelEnd(FCaretPos + 1);
+    if (FSelecting && (shift & ~ssShift) == ssLeft) {
+        // The selection runs from the anchor to the point under the mouse,
+        // which becomes the caret.
+        int32_t i = CaretPosAt(x, y);
+        if (i != -1) {
+            FCaretPos = i;
+            UpdateCaret();
+            SetSelEnd(FCaretPos);
+        }
     }
     ShowHover();
 }
@@ -88,12 +117,11 @@ void TEditor::SelectWord() {
     while (start > lineStart && InWordRun(start - 1, e))
         --start;
     FSelStart = start;
-    int32_t count = 0;
-    for (int32_t j = start; j < FTextLen && InWordRun(j, e); ++j) {
-        ++count;
-        if (IsBreak(CodeAt(j))) break; // the line's break ends the walk
-    }
-    SetSelEnd(FSelStart + count);
+    // A word never takes the line's break with it.
+    int32_t end = start;
+    while (end < FTextLen && !IsBreak(CodeAt(end)) && InWordRun(end, e))
+        ++end;
+    SetSelEnd(end);
 }
 
 } // namespace taldrin

@@ -146,24 +146,29 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
         FPenX = r.Right;
         FPenY = r.Top;
     } else {
-        bool link = e.IsHotspot() && e.JumpKind == jkJumpLink;
-        SelectElementFont(picture, e, link ? fsUnderline : 0);
+        // A hotspot is marked by one line of its own across its whole run -
+        // solid for a jump, dotted green for a popup - and never by the
+        // font's underline as well, which is drawn glyph by glyph.
+        bool hotspot = e.IsHotspot() && e.JumpKind != jkNone;
+        SelectElementFont(picture, e, 0, hotspot ? fsUnderline : 0);
         storeHeight(int64_t{picture.FontHeight()} + 4);
         int32_t H = LineHeight(line);
-        l.Rect = {sx, y, sx + picture.TextWidth(CodeText(code)), y + H};
+        int32_t width = picture.TextWidth(CodeText(code));
         l.Height = picture.TextHeight(CodeText(code));
-        picture.FillRect(l.Rect, Color);
         bool showReturns = FSession.Prefs.ShowReturns;
-        if (code == chParagraph) {
-            if (showReturns) {
-                picture.SetFont(TFontSpec{"Arial", 10, 0, clBlack});
-                picture.DrawText(l.Rect, CodeText(Pilcrow), TTextAlign::Bottom);
-            }
-        } else if (code == chLineBreak) {
-            if (showReturns) {
-                picture.SetFont(TFontSpec{"Symbol", 10, 0, clBlack});
-                picture.DrawText(l.Rect, CodeText(ReturnArrow), TTextAlign::Bottom);
-            }
+        if (IsBreak(code) && showReturns) {
+            // A shown break is as wide as its mark: the break code itself
+            // may have no glyph at all.
+            picture.SetFont(code == chParagraph ? TFontSpec{"Arial", 10, 0, clBlack}
+                                                : TFontSpec{"Symbol", 10, 0, clBlack});
+            width = picture.TextWidth(CodeText(code == chParagraph ? Pilcrow : ReturnArrow));
+        }
+        l.Rect = {sx, y, sx + width, y + H};
+        picture.FillRect(l.Rect, Color);
+        if (IsBreak(code)) {
+            if (showReturns)
+                picture.DrawText(l.Rect, CodeText(code == chParagraph ? Pilcrow : ReturnArrow),
+                                 TTextAlign::Bottom);
         } else if (code == chTab) {
             // Tab stops are counted in the content, so that they stay where
             // they are when the window scrolls sideways.
@@ -172,9 +177,12 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
             picture.DrawText(l.Rect, CodeText(code), TTextAlign::Bottom);
         }
         l.Width = l.Rect.Right - l.Rect.Left;
-        if (e.IsHotspot() && e.JumpKind == jkJumpHotspot)
+        if (hotspot && e.JumpKind == jkJumpHotspot)
             picture.DrawLine(l.Rect.Left, l.Rect.Bottom - 2, l.Rect.Right, l.Rect.Bottom - 2,
                              PopupLine, true);
+        else if (hotspot)
+            picture.DrawLine(l.Rect.Left, l.Rect.Bottom - 2, l.Rect.Right, l.Rect.Bottom - 2,
+                             e.Color, false);
         FPenX = l.Rect.Right;
         FPenY = l.Rect.Top;
     }
@@ -185,7 +193,14 @@ int32_t TEditor::PaintElement(int32_t i, int32_t x, int32_t y, int32_t line, con
 
 void TEditor::PlaceTypedElement(int32_t i) {
     if (!FWindow) return;
-    int32_t w = Screen().TextWidth(CodeText(ElementAt(i)->Ch));
+    uint8_t code = ElementAt(i)->Ch;
+    int32_t w = Screen().TextWidth(CodeText(code));
+    if (IsBreak(code) && FSession.Prefs.ShowReturns) {
+        // A shown break is as wide as its mark, as painting makes it.
+        Screen().SetFont(code == chParagraph ? TFontSpec{"Arial", 10, 0, clBlack}
+                                             : TFontSpec{"Symbol", 10, 0, clBlack});
+        w = Screen().TextWidth(CodeText(code == chParagraph ? Pilcrow : ReturnArrow));
+    }
     TCharLayout& layout = LayoutOf(i);
     layout.Rect = {FPenX, FPenY, FPenX + w, FPenY};
     layout.Width = w;
@@ -237,7 +252,12 @@ void TEditor::Redraw(int32_t line, bool moveCaret) {
     TRect band{0, std::max(y0, 0), cw, ch};
     if (band.Top < band.Bottom) Screen().CopyFrom(Picture(), band, 0, band.Top);
     UpdateVScrollRange();
-    if (moveCaret) UpdateCaret();
+    // The caret goes where its element was painted, also when the view
+    // scrolled or the row changed under it.
+    if (moveCaret)
+        UpdateCaret();
+    else
+        PlaceCaret();
     ShowCaret();
 }
 

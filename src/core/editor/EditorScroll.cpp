@@ -44,23 +44,16 @@ void TEditor::VScroll(TScrollCode code, int pos) {
         // Not past the last line: the range is the real number of lines.
         if (FTopLine < FBottomLine && FTopLine < LineCount() - 1) ++FTopLine;
         break;
+    // The scroll bar scrolls the view only; the caret keeps its element.
     case TScrollCode::PageUp:
-        FCaretPos = PageUp(FCaretPos);
-        UpdateCaret();
-        return;
+        ScrollPageUp();
+        break;
     case TScrollCode::PageDown:
-        FCaretPos = PageDown(FCaretPos);
-        Redraw(FTopLine, true);
-        return;
+        ScrollPageDown();
+        break;
     case TScrollCode::ThumbPosition:
-        if (pos >= 0 && LineCount() >= pos) {
-            SetTopLine(pos);
-            FCaretPos = StartOfLine(pos);
-            ComputeBottomLine();
-            Redraw(FTopLine, true);
-            UpdateCaret();
-        }
-        return;
+        if (pos >= 0 && LineCount() >= pos) FTopLine = std::min(pos, LineCount() - 1);
+        break;
     default:
         return;
     }
@@ -71,7 +64,23 @@ void TEditor::VScroll(TScrollCode code, int pos) {
     Redraw(FTopLine, false);
 }
 
-int32_t TEditor::PageUp(int32_t pos) {
+int32_t TEditor::MaxTopLine() {
+    int32_t last = LineCount() - 1;
+    int64_t total = LineTop(last + 1);
+    int32_t ch = FWindow ? ClientHeight() : 0;
+    // The first top line from which the rest of the content fits.
+    int32_t lo = 0, hi = last;
+    while (lo < hi) {
+        int32_t mid = lo + (hi - lo) / 2;
+        if (total - LineTop(mid) <= ch)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+void TEditor::ScrollPageUp() {
     int32_t target = FTopLine + 1;
     // The largest top line from which the old top line + 1 is the bottom
     // line; where no top line gives exactly that, the largest whose bottom
@@ -87,15 +96,29 @@ int32_t TEditor::PageUp(int32_t pos) {
     }
     SetTopLine(top);
     ComputeBottomLine();
-    CaretMoved();
     Redraw(FTopLine, false);
+}
+
+void TEditor::ScrollPageDown() {
+    // The last visible line becomes the first, but the view never goes past
+    // the point where the content's last line stands at the bottom.
+    SetTopLine(std::max(FTopLine, std::min(FBottomLine, MaxTopLine())));
+    ComputeBottomLine();
+    Redraw(FTopLine, false);
+}
+
+int32_t TEditor::PageUp(int32_t pos) {
+    ScrollPageUp();
+    CaretMoved();
     return StartOfLine(FTopLine);
 }
 
 int32_t TEditor::PageDown(int32_t pos) {
-    SetTopLine(FBottomLine);
+    int32_t bottom = FBottomLine;
+    SetTopLine(std::max(FTopLine, std::min(bottom, MaxTopLine())));
+    ComputeBottomLine();
     CaretMoved();
-    return StartOfLine(FBottomLine - 1);
+    return StartOfLine(bottom - 1);
 }
 
 } // namespace taldrin

@@ -1,6 +1,8 @@
 // UpdateToolbar, the THelpEditor form of CaretMoved: the
 // text-attribute bar, the Jump menu and status panel 2 follow the element at
 // the caret.
+#include <optional>
+
 #include "app/MainView.h"
 #include "editor/ColorGrid.h"
 #include "editor/HelpEditor.h"
@@ -46,54 +48,65 @@ std::string THelpEditor::HotspotHint(const TChar& element, bool hover) const {
     }
 }
 
+void THelpEditor::ShowTypingLook(ITextAttributeBar& bar) {
+    // The bar shows the look the next typed character takes: that of the
+    // element before the caret (at the start of a line, the one after it).
+    const TChar* look = TypingSource(FCaretPos, FCaretPos);
+    // Without a look of its own (a bitmap or button before the caret) the
+    // style buttons stay; typing then takes the bar as it stands.
+    std::optional<TFontStyles> style;
+    if (!look || look->Kind != ckChar) {
+        bar.SetFontIndex(FSession.DefaultFontIndex);
+        bar.SetFontSizeIndex(FSession.DefaultFontSizeIndex);
+        if (!look) {
+            // Empty content: typing starts from the defaults.
+            if (!HasSelection()) bar.SetForegroundIndex(ColorGridIndex(clBlack));
+            style = 0;
+        }
+    } else {
+        bar.SetFontSizeIndex(FontSizeEntry(look->FontSize));
+        int32_t current = bar.FontIndex();
+        bool known =
+            look->FontName >= 0 && static_cast<size_t>(look->FontName) < FSession.FontList.size();
+        if (known && look->FontName != current)
+            bar.SetFontIndex(look->FontName);
+        else if (current == -1)
+            bar.SetFontIndex(FSession.DefaultFontIndex);
+        if (!HasSelection()) bar.SetForegroundIndex(ColorGridIndex(look->Color));
+        style = look->FontStyle;
+    }
+    if (FTypingStylePos == FCaretPos) style = FTypingStyle;
+    if (!style) return;
+    bar.SetStyleDown(fsBold, (*style & fsBold) != 0);
+    bar.SetStyleDown(fsItalic, (*style & fsItalic) != 0);
+    bar.SetStyleDown(fsUnderline, (*style & fsUnderline) != 0);
+}
+
 void THelpEditor::UpdateToolbar() {
     IMainView* view = FServices.View;
-    ITextAttributeBar* bar = FServices.Bar;
+    // Styles set by Ctrl+B, I and U hold only while the caret stays.
+    if (FTypingStylePos != FCaretPos) FTypingStylePos = -1;
+    if (ITextAttributeBar* bar = FServices.Bar) ShowTypingLook(*bar);
+    if (!view) return;
     const TChar* element = ElementAt(FCaretPos);
     if (!element) {
-        if (view) {
-            view->SetJumpMenuEnabled(false);
-            view->SetJumpToEnabled(false);
-            view->SetJumpPropertiesEnabled(false);
-            view->SetStatusText(2, "");
-        }
-        return;
-    }
-    if (element->Kind == ckBitmap || element->Kind == ckButton) {
-        if (bar) {
-            bar->SetFontIndex(FSession.DefaultFontIndex);
-            bar->SetFontSizeIndex(FSession.DefaultFontSizeIndex);
-        }
-        return;
-    }
-    bool selection = HasSelection();
-    if (bar) {
-        bar->SetFontSizeIndex(FontSizeEntry(element->FontSize));
-        int32_t current = bar->FontIndex();
-        bool known = element->FontName >= 0 &&
-                     static_cast<size_t>(element->FontName) < FSession.FontList.size();
-        if (known && element->FontName != current)
-            bar->SetFontIndex(element->FontName);
-        else if (current == -1)
-            bar->SetFontIndex(FSession.DefaultFontIndex);
-        if (!selection) bar->SetForegroundIndex(ColorGridIndex(element->Color));
-    }
-    if (view) {
+        view->SetJumpMenuEnabled(false);
+        view->SetJumpToEnabled(false);
+        view->SetJumpPropertiesEnabled(false);
         view->SetStatusText(2, "");
-        bool topicJump = element->JumpType == jtContext;
-        if (selection || element->IsHotspot()) {
-            view->SetJumpMenuEnabled(true);
-            view->SetJumpToEnabled(topicJump);
-            view->SetJumpPropertiesEnabled(true);
-            if (!selection) view->SetStatusText(2, HotspotHint(*element, false));
-        } else if (view->JumpMenuEnabled()) {
-            view->SetJumpMenuEnabled(false);
-        }
+        return;
     }
-    if (bar) {
-        bar->SetStyleDown(fsBold, (element->FontStyle & fsBold) != 0);
-        bar->SetStyleDown(fsItalic, (element->FontStyle & fsItalic) != 0);
-        bar->SetStyleDown(fsUnderline, (element->FontStyle & fsUnderline) != 0);
+    if (element->Kind == ckBitmap || element->Kind == ckButton) return;
+    bool selection = HasSelection();
+    view->SetStatusText(2, "");
+    bool topicJump = element->JumpType == jtContext;
+    if (selection || element->IsHotspot()) {
+        view->SetJumpMenuEnabled(true);
+        view->SetJumpToEnabled(topicJump);
+        view->SetJumpPropertiesEnabled(true);
+        if (!selection) view->SetStatusText(2, HotspotHint(*element, false));
+    } else if (view->JumpMenuEnabled()) {
+        view->SetJumpMenuEnabled(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/StaticEditor.h"
+#include "platform/EditorWindow.h"
 #include "project/Session.h"
 #include "util/Convert.h"
 
@@ -51,8 +52,12 @@ void THelpEditor::SetTopicIndex(int32_t topic) {
 void THelpEditor::SetHelpLines() {
     SetTopicIndex(FTopicIndex);
     FCaretPos = 0;
+    FTypingStylePos = -1;
     Repaint();
     if (CanLayOut()) LayOut();
+    // The bar follows the new content; the non-scrolling editor's only
+    // while it is the one being typed in.
+    if (Tag == 0 || (FWindow && FWindow->Focused())) CaretMoved();
 }
 
 void THelpEditor::ShowTopic(int32_t index) {

@@ -17,6 +17,7 @@
 namespace taldrin {
 
 class TStaticEditor;
+class ITextAttributeBar;
 
 class THelpEditor : public TEditor {
   public:
@@ -76,8 +77,8 @@ class THelpEditor : public TEditor {
     void ApplyFont(const TFontSpec& font);
     // ApplyFont with the font the text-attribute bar shows.
     void ApplyToolbarFormat();
-    // Keeps the text-attribute bar, the Jump menu and status panel 2 in
-    // step with the element at the caret.
+    // Keeps the text-attribute bar in step with the look typing takes at the
+    // caret, and the Jump menu and status panel 2 with the element at it.
     void UpdateToolbar();
 
     // --- Undo: each topic keeps its own history (EditorUndo.cpp) -----------
@@ -142,8 +143,11 @@ class THelpEditor : public TEditor {
     void LoadProject(const std::string& path);
 
   protected:
-    // Ctrl+B, I, U toggle the style buttons and format the selection.
+    // Ctrl+B, I, U toggle the style buttons and format the selection;
+    // without one they set the style of the characters typed next.
     bool StyleShortcut(uint16_t key) override;
+    // The bar's font, size, colour and styles from the typing look.
+    void ShowTypingLook(ITextAttributeBar& bar);
     // The hand cursor and the hint over a hotspot.
     void ShowHover() override;
     // Follows the hotspot under the mouse, or pops up the menu.

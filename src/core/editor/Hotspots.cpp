@@ -14,8 +14,21 @@ namespace taldrin {
 bool THelpEditor::StyleShortcut(uint16_t key) {
     if (ITextAttributeBar* bar = FServices.Bar) {
         TFontStyles style = key == 'B' ? fsBold : key == 'I' ? fsItalic : fsUnderline;
-        bar->SetStyleDown(style, !bar->StyleDown(style));
-        if (HasSelection()) ApplyToolbarFormat();
+        if (HasSelection()) {
+            bar->SetStyleDown(style, !bar->StyleDown(style));
+            ApplyToolbarFormat();
+        } else {
+            // Without a selection the styles are those of the characters
+            // typed next, until the caret moves: the look typing takes here
+            // with the style toggled.
+            const TChar* look = TypingSource(FCaretPos, FCaretPos);
+            TFontStyles base = FTypingStylePos == FCaretPos   ? FTypingStyle
+                               : look && look->Kind == ckChar ? look->FontStyle
+                                                              : 0;
+            FTypingStyle = base ^ style;
+            FTypingStylePos = FCaretPos;
+            ShowTypingLook(*bar);
+        }
     }
     return true;
 }
@@ -23,8 +36,9 @@ bool THelpEditor::StyleShortcut(uint16_t key) {
 void THelpEditor::ShowHover() {
     if (!FWindow || !FWindow->Focused()) return;
     if (FHoverPos == -1) {
-        // Nothing under the mouse (below the content): no hand either.
+        // Nothing under the mouse (below the content): no hand and no hint.
         FWindow->SetCursor(TCursorKind::IBeam);
+        if (FServices.View) FServices.View->SetStatusText(2, "");
         return;
     }
     const TChar* element = ElementAt(FHoverPos);

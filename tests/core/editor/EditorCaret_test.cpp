@@ -141,7 +141,7 @@ TEST_F(CaretTest, TheVerticalScrollBarCoversTheRealLinesAndMovesTheTopLine) {
     EXPECT_EQ(editor.TopLine(), 0);
     editor.VScroll(TScrollCode::ThumbPosition, 12);
     EXPECT_EQ(editor.TopLine(), 12);
-    EXPECT_EQ(editor.CaretPos(), 72);
+    EXPECT_EQ(editor.CaretPos(), 0) << "the scroll bar leaves the caret";
     EXPECT_EQ(editor.BottomLine(), 21);
     editor.VScroll(TScrollCode::ThumbPosition, 32);
     EXPECT_EQ(editor.TopLine(), 12) << "beyond the lines";
@@ -153,14 +153,67 @@ TEST_F(CaretTest, TheVerticalScrollBarCoversTheRealLinesAndMovesTheTopLine) {
     EXPECT_EQ(w.Window.Ranges[TScrollBar::Vertical], std::make_pair(0, 1));
 }
 
-TEST_F(CaretTest, PageDownMakesTheLastFullyVisibleLineTheFirst) {
-    Show(Lines(30));
+TEST_F(CaretTest, PageDownMakesTheLastFullyVisibleLineTheFirstButNotPastTheEnd) {
+    Show(Lines(30)); // 31 lines, 10 in the window
     editor.KeyDown(vkNext, 0);
     EXPECT_EQ(editor.TopLine(), 8);
     EXPECT_EQ(editor.CaretPos(), 48);
     editor.KeyDown(vkNext, 0);
     EXPECT_EQ(editor.TopLine(), 16);
     EXPECT_EQ(editor.CaretPos(), 96);
+    editor.KeyDown(vkNext, 0);
+    EXPECT_EQ(editor.TopLine(), 21) << "the last line at the bottom of the window";
+    EXPECT_EQ(editor.CaretPos(), 144);
+    editor.KeyDown(vkNext, 0);
+    EXPECT_EQ(editor.TopLine(), 21);
+    Show("ab\rcd\ref");
+    editor.SetCaretPos(0);
+    editor.VScroll(TScrollCode::ThumbPosition, 0);
+    editor.KeyDown(vkNext, 0);
+    EXPECT_EQ(editor.TopLine(), 0) << "a topic shorter than the window stays";
+    EXPECT_EQ(editor.CaretPos(), 8);
+}
+
+TEST_F(CaretTest, TheCaretIsDrawnAtItsElementAfterScrollingAndFormatting) {
+    Show(Lines(30));
+    editor.SetCaretPos(13); // line 2, column 2
+    editor.UpdateCaret();
+    EXPECT_EQ(w.Window.CaretY, 34 + 17 - 12);
+    editor.VScroll(TScrollCode::LineDown, 0);
+    EXPECT_EQ(w.Window.CaretX, 28);
+    EXPECT_EQ(w.Window.CaretY, 17 + 17 - 12) << "up with its row";
+    editor.VScroll(TScrollCode::PageDown, 0);
+    EXPECT_EQ(editor.TopLine(), 10);
+    EXPECT_EQ(editor.CaretPos(), 13) << "the trough scrolls only";
+    EXPECT_LT(w.Window.CaretY, 0) << "out of view with its row";
+    editor.VScroll(TScrollCode::PageUp, 0);
+    editor.VScroll(TScrollCode::ThumbPosition, 0);
+    EXPECT_EQ(editor.CaretPos(), 13);
+    EXPECT_EQ(w.Window.CaretY, 34 + 17 - 12);
+    // The element before the caret grows to 20 points (16 pixels wide, a
+    // 27-pixel row): the caret moves right and down with it.
+    editor.SetSelStart(12);
+    editor.SetSelEnd(13);
+    editor.ApplyFont({w.Session.FontList[w.Session.DefaultFontIndex], 20, fsBold, 0});
+    EXPECT_EQ(w.Window.CaretX, 20 + 16);
+    EXPECT_EQ(w.Window.CaretY, 34 + 27 - 12);
+}
+
+TEST_F(CaretTest, TheStatusFollowsTheCaretThroughCutAndPaste) {
+    Show("alpha beta");
+    editor.SetCaretPos(5);
+    editor.SetSelStart(0);
+    editor.SetSelEnd(5);
+    editor.UpdateCaret();
+    EXPECT_EQ(w.View.Status[0], "  1:  6");
+    editor.CutToClipboard();
+    EXPECT_EQ(w.View.Status[0], "  1:  1");
+    EXPECT_EQ(w.Window.CaretX, 20);
+    editor.SetCaretPos(5);
+    editor.PasteFromClipboard();
+    EXPECT_EQ(Codes(editor), " betaalpha");
+    EXPECT_EQ(w.View.Status[0], "  1: 11");
+    EXPECT_EQ(w.Window.CaretX, 20 + 80);
 }
 
 TEST_F(CaretTest, PageUpMakesTheOldTopLinePlusOneTheBottomLine) {
@@ -202,7 +255,7 @@ TEST_F(CaretTest, WithoutAWindowOnlyTheIndicesAndTheStatusChange) {
     EXPECT_EQ(headless.SelHigh(), 4);
     EXPECT_EQ(w.View.Status[0], "  2:  2");
     headless.KeyPress('x');
-    EXPECT_EQ(Codes(headless), "ab\rcxd");
+    EXPECT_EQ(Codes(headless), "ab\rxd") << "over the selection";
 }
 
 } // namespace

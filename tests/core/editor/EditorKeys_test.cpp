@@ -73,12 +73,15 @@ TEST_F(KeysTest, AKeyWithoutShiftClearsTheSelectionAndSetsTheAnchor) {
     Key(vkShift, ssShift); // the modifier keys themselves do nothing
     Key(vkControl, ssCtrl);
     EXPECT_EQ(editor.SelStart(), editor.CaretPos());
+    Key(vkRight, ssShift);
+    Key(vkMenu, ssAlt); // Alt alone, as when it opens the menu bar
+    EXPECT_TRUE(editor.HasSelection()) << "kept for the menu's commands";
 }
 
 TEST_F(KeysTest, TabTakesTheTypingAttributesAndNothingWithShift) {
     Show("ab");
     editor.SetCaretPos(1);
-    w.Bar.Down = fsItalic;
+    Key('I', ssCtrl);
     Key(vkTab);
     EXPECT_EQ(Codes(editor), "a\tb");
     EXPECT_EQ(At(1).FontStyle, fsItalic);
@@ -116,7 +119,7 @@ TEST_F(KeysTest, ShiftEnterExtendsTheSelectionFromTheAnchorToTheNewCaret) {
     EXPECT_EQ(editor.SelEnd(), 2);
 }
 
-TEST_F(KeysTest, DeleteRemovesTheElementAtTheCaretOrCutsTheSelection) {
+TEST_F(KeysTest, DeleteRemovesTheElementAtTheCaretOrTheSelection) {
     Show("abc\rd");
     editor.SetCaretPos(5);
     Key(vkDelete);
@@ -133,8 +136,7 @@ TEST_F(KeysTest, DeleteRemovesTheElementAtTheCaretOrCutsTheSelection) {
     EXPECT_EQ(Codes(editor), "cd");
     EXPECT_EQ(editor.CaretPos(), 0);
     EXPECT_FALSE(editor.HasSelection());
-    ASSERT_TRUE(w.Clipboard.Private);
-    EXPECT_EQ(DecodeClipboardElements(*w.Clipboard.Private, 2).size(), 1u);
+    EXPECT_FALSE(w.Clipboard.Private) << "Delete cuts nothing";
 }
 
 TEST_F(KeysTest, ShiftDeleteCutsOnlyASelection) {
@@ -216,44 +218,56 @@ TEST_F(KeysTest, CtrlBToggleTheBoldButtonFormatTheSelectionAndSkipTheCaretHandli
     EXPECT_EQ(At(0).FontStyle, fsItalic | fsUnderline);
 }
 
-TEST_F(KeysTest, TypingOverOneSelectedElementReplacesItAndPutsItOnTheClipboard) {
-    Show("abcd");
-    Click(1);
-    MoveTo(1);
-    Release();
-    ASSERT_EQ(editor.SelLow(), 1);
-    ASSERT_EQ(editor.SelHigh(), 2);
-    Type('x');
-    EXPECT_EQ(Codes(editor), "axcd");
-    EXPECT_FALSE(editor.HasSelection());
-    ASSERT_TRUE(w.Clipboard.Private);
-    std::vector<TChar> cut = DecodeClipboardElements(*w.Clipboard.Private, 2);
-    ASSERT_EQ(cut.size(), 1u);
-    EXPECT_EQ(cut[0].Ch, 'b');
+TEST_F(KeysTest, TypedCharactersTakeTheLookOfTheElementBeforeTheCaret) {
+    // "ab" plain, "cd" bold 14-point red, "\r", "ef" italic.
+    Show("abcd\ref");
+    for (int32_t i : {2, 3}) {
+        At(i).FontStyle = fsBold;
+        At(i).FontSize = 14;
+        At(i).Color = 0x0000FFu;
+    }
+    At(5).FontStyle = At(6).FontStyle = fsItalic;
+    const struct {
+        int32_t Caret;
+        TFontStyles Style;
+        uint8_t Size;
+    } cases[] = {
+        {4, fsBold, 14},   // at the end of the bold word
+        {2, 0, 10},        // before it
+        {5, fsItalic, 10}, // at the start of a line: the element after
+    };
+    for (auto c : cases) {
+        editor.SetCaretPos(c.Caret);
+        Type('x');
+        EXPECT_EQ(At(c.Caret).FontStyle, c.Style) << c.Caret;
+        EXPECT_EQ(At(c.Caret).FontSize, c.Size) << c.Caret;
+        EXPECT_EQ(w.Bar.Down, c.Style) << "the bar shows the look typed next";
+        editor.KeyPress(8);
+    }
+    // Ctrl+B without a selection sets the style of what is typed next,
+    // until the caret moves.
+    editor.SetCaretPos(1);
+    Key('B', ssCtrl);
+    Type('y');
+    Type('z');
+    EXPECT_EQ(At(1).FontStyle, fsBold);
+    EXPECT_EQ(At(2).FontStyle, fsBold);
+    Key('B', ssCtrl);
+    Key(vkLeft);
+    Key(vkRight);
+    Type('w');
+    EXPECT_EQ(At(3).FontStyle, fsBold) << "moving the caret ends the set style";
+    // Over a selection the look of its first element.
+    editor.SetCaretPos(5);
+    Key(vkRight, ssShift);
+    Key(vkRight, ssShift);
+    Type('v');
+    EXPECT_EQ(Codes(editor), "ayzwbv\ref");
+    EXPECT_EQ(At(5).FontStyle, fsBold);
+    EXPECT_EQ(At(5).Color, 0x0000FFu);
 }
 
-TEST_F(KeysTest, TypingWithTwoSelectedOnlyRemovesTheHighlight) {
-    Show("abcd");
-    Click(1);
-    MoveTo(2);
-    Release();
-    ASSERT_EQ(editor.SelHigh() - editor.SelLow(), 2);
-    Type('x');
-    EXPECT_EQ(Codes(editor), "abxcd") << "at the caret, behind the element under the mouse";
-    EXPECT_FALSE(editor.HasSelection());
-    EXPECT_FALSE(w.Clipboard.Private);
-}
-
-TEST_F(KeysTest, ASelectedBreakIsNotOverTyped) {
-    Show("ab\rc");
-    editor.SetSelStart(2);
-    editor.SetSelEnd(3);
-    Type('x');
-    EXPECT_EQ(Codes(editor), "xab\rc") << "typed at the caret; the break stays";
-    EXPECT_FALSE(w.Clipboard.Private);
-}
-
-TEST_F(KeysTest, TypedCharactersTakeTheBarsLookAndControlCharactersAreIgnored) {
+TEST_F(KeysTest, TypedCharactersInEmptyContentTakeTheBarsLookAndControlCharactersAreIgnored) {
     Show("");
     w.Bar.Font = 4;
     w.Bar.SetFontSizeIndex(3);

@@ -49,7 +49,7 @@ TEST_F(MouseTest, AClickPlacesTheCaretAndTheAnchorAndTakesTheFocus) {
     EXPECT_FALSE(editor.Selecting());
 }
 
-TEST_F(MouseTest, DraggingFromThreeToSevenSelectsBothInclusive) {
+TEST_F(MouseTest, DraggingFromThreeToTheMiddleOfSevenSelectsBothInclusive) {
     Show("0123456789");
     Click(3);
     MoveTo(5);
@@ -57,17 +57,17 @@ TEST_F(MouseTest, DraggingFromThreeToSevenSelectsBothInclusive) {
     Release();
     EXPECT_EQ(editor.SelLow(), 3);
     EXPECT_EQ(editor.SelHigh(), 8);
-    EXPECT_EQ(editor.CaretPos(), 7);
+    EXPECT_EQ(editor.CaretPos(), 8) << "at the free end";
     editor.CopyToClipboard();
     ASSERT_TRUE(w.Clipboard.Private);
     EXPECT_EQ(w.Clipboard.Private->substr(0, 8), std::string("\x05\0\0\0\x17\0\0\0", 8))
         << "five records of three bytes";
 }
 
-TEST_F(MouseTest, AMoveSelectsOnlyWhileExactlyTheLeftButtonIsHeld) {
+TEST_F(MouseTest, AMoveSelectsOnlyWhileTheLeftButtonAloneIsHeld) {
     Show("0123456789");
     Click(3);
-    MoveTo(6, ssLeft | ssShift);
+    MoveTo(6, ssLeft | ssRight);
     EXPECT_FALSE(editor.HasSelection());
     MoveTo(6, 0);
     EXPECT_FALSE(editor.HasSelection());
@@ -83,7 +83,7 @@ TEST_F(MouseTest, ADoubleClickInsideAJumpWithSpacesAroundSelectsExactlyItsRun) {
     DoubleClick(5);
     EXPECT_EQ(editor.SelStart(), 3);
     EXPECT_EQ(editor.SelEnd(), 7);
-    EXPECT_EQ(editor.CaretPos(), 5);
+    EXPECT_EQ(editor.CaretPos(), 7) << "at the free end";
 }
 
 TEST_F(MouseTest, PlainTextJoinsAHotspotsRunButNotTheOtherWayRound) {
@@ -98,11 +98,11 @@ TEST_F(MouseTest, PlainTextJoinsAHotspotsRunButNotTheOtherWayRound) {
     EXPECT_EQ(editor.SelHigh(), 2);
 }
 
-TEST_F(MouseTest, AWordThatEndsItsLineIsSelectedWithTheBreak) {
+TEST_F(MouseTest, AWordThatEndsItsLineIsSelectedWithoutTheBreak) {
     Show("ab cd\ref");
     DoubleClick(4);
     EXPECT_EQ(editor.SelLow(), 3);
-    EXPECT_EQ(editor.SelHigh(), 6);
+    EXPECT_EQ(editor.SelHigh(), 5);
     editor.SetCaretPos(8);
     editor.SelectWord();
     EXPECT_FALSE(editor.HasSelection()) << "at the end of the content";

@@ -90,20 +90,23 @@ TEST_F(PaintTest, AButtonWithAnEmptyCaptionIsAGreyBoxFourteenPixelsWiderThanASpa
     EXPECT_EQ(editor.MeasureLineHeight(0), 19);
 }
 
-TEST_F(PaintTest, AJumpIsUnderlinedAndAPopupGetsADottedGreenLine) {
+TEST_F(PaintTest, AJumpGetsOneSolidLineAndAPopupOneDottedGreenLine) {
     Show("lp");
     At(0).JumpType = jtContext;
     At(0).JumpKind = jkJumpLink;
+    At(0).Color = RGB(0, 128, 0);
     At(1).JumpType = jtContext;
     At(1).JumpKind = jkJumpHotspot;
+    At(1).FontStyle = fsUnderline | fsBold;
     editor.Paint();
     std::vector<Op> texts = w.Window.Bitmap.OpsOf(Op::Text);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].Font.Style, fsUnderline);
-    EXPECT_EQ(texts[1].Font.Style, 0);
+    EXPECT_EQ(texts[0].Font.Style, 0) << "no underline of the font besides the line";
+    EXPECT_EQ(texts[1].Font.Style, fsBold);
     EXPECT_EQ(w.Window.Bitmap.OpsOf(Op::Line),
-              (std::vector<Op>{Op::LineOp(28, 15, 36, 15, RGB(0, 128, 0), true)}));
-    EXPECT_EQ(At(0).FontStyle, 0) << "the underline is only drawn";
+              (std::vector<Op>{Op::LineOp(20, 15, 28, 15, RGB(0, 128, 0), false),
+                               Op::LineOp(28, 15, 36, 15, RGB(0, 128, 0), true)}));
+    EXPECT_EQ(At(0).FontStyle, 0) << "the line is only drawn";
 }
 
 TEST_F(PaintTest, SelectedElementsAreInvertedButBreaksNever) {
@@ -159,7 +162,7 @@ TEST_F(PaintTest, TypingInsideALineRepaintsOnlyTheRestOfThatRow) {
 
 TEST_F(PaintTest, ARowThatGrowsScrollsTheRowsBelowDownAndIsRepaintedWhole) {
     Show(Lines(3));
-    w.Bar.SetFontSizeIndex(7); // 20 points: 27-pixel rows
+    At(7).FontSize = 20; // 27-pixel rows, measured at the next edit of the row
     editor.SetCaretPos(7);
     editor.KeyPress('x');
     EXPECT_EQ(w.Window.Scrolls, (std::vector<TFakeWindow::TScroll>{{{0, 34, 400, 170}, 10}}));

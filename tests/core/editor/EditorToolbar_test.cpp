@@ -1,5 +1,6 @@
-// UpdateToolbar: the text-attribute bar, the Jump menu and status panel 2
-// follow the element at the caret.
+// UpdateToolbar: the text-attribute bar shows the look typing takes at the
+// caret (the element before it); the Jump menu and status panel 2 follow the
+// element at the caret.
 #include <gtest/gtest.h>
 
 #include "EditorFakes.h"
@@ -44,6 +45,9 @@ class UpdateToolbarTest : public ::testing::Test {
 
 TEST_F(UpdateToolbarTest, APlainCharacterShowsItsLook) {
     w.View.JumpMenu = true;
+    CaretTo(1); // behind it; at the start of the content the one after the caret counts
+    EXPECT_EQ(w.Bar.Font, 4);
+    w.Bar = TFakeBar();
     CaretTo(0);
     EXPECT_EQ(w.Bar.Font, 4);
     EXPECT_EQ(w.Bar.Size, 6) << "the entry \"18\"";
@@ -55,14 +59,14 @@ TEST_F(UpdateToolbarTest, APlainCharacterShowsItsLook) {
 
 TEST_F(UpdateToolbarTest, ASizeThatIsNoEntryLeavesTheSizeBoxWithoutSelection) {
     editor.CurrentTopic().Chars[1].FontSize = 11;
-    CaretTo(1);
+    CaretTo(2);
     EXPECT_EQ(w.Bar.Size, -1);
 }
 
 TEST_F(UpdateToolbarTest, NoFontSelectedAndAnUnknownFontIndexGiveTheDefaultFont) {
     editor.CurrentTopic().Chars[1].FontName = 77;
     w.Bar.Font = -1;
-    CaretTo(1);
+    CaretTo(2);
     EXPECT_EQ(w.Bar.Font, w.Session.DefaultFontIndex);
 }
 
@@ -71,7 +75,7 @@ TEST_F(UpdateToolbarTest, BitmapsAndButtonsShowTheDefaultFontAndSize) {
         w.Bar.Font = 0;
         w.Bar.Size = 9;
         w.Bar.Down = fsBold;
-        CaretTo(pos);
+        CaretTo(pos + 1);
         EXPECT_EQ(w.Bar.Font, w.Session.DefaultFontIndex);
         EXPECT_EQ(w.Bar.Size, w.Session.DefaultFontSizeIndex);
         EXPECT_EQ(w.Bar.Down, fsBold) << "the style buttons stay";
@@ -100,7 +104,7 @@ TEST_F(UpdateToolbarTest, HotspotsEnableTheJumpMenuAndShowTheirHint) {
 
 TEST_F(UpdateToolbarTest, AColourOutsideTheGridShowsBlack) {
     w.Bar.Foreground = 9;
-    CaretTo(7);
+    CaretTo(8);
     EXPECT_EQ(w.Bar.Foreground, 0);
 }
 

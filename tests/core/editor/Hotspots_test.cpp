@@ -40,6 +40,11 @@ TEST_F(HotspotsTest, HoveringAHotspotShowsTheHandAndTheHintMovingOffClearsThem) 
     MoveTo(1, 0);
     EXPECT_EQ(w.Window.Cursor, TCursorKind::IBeam);
     EXPECT_EQ(w.View.Status[2], "");
+    MoveTo(4, 0);
+    editor.MouseMove(0, 20, 160); // the empty space below the text
+    EXPECT_EQ(editor.HoverPos(), -1);
+    EXPECT_EQ(w.Window.Cursor, TCursorKind::IBeam);
+    EXPECT_EQ(w.View.Status[2], "");
 }
 
 TEST_F(HotspotsTest, HintsOfHelpFileAndMacroHotspots) {

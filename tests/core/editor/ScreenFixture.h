@@ -54,12 +54,13 @@ class ScreenTest : public ::testing::Test {
         editor.KeyDown(vk, shift);
         editor.KeyPress(static_cast<uint8_t>(c));
     }
-    // A click in the middle of element i.
+    // A click in the left half of element i: the caret goes before it.
     void Click(int32_t i, TShiftState shift = 0) {
         TRect r = RectOf(i);
-        editor.MouseDown(TMouseButton::Left, shift | ssLeft, (r.Left + r.Right) / 2,
+        editor.MouseDown(TMouseButton::Left, shift | ssLeft, r.Left + (r.Right - r.Left) / 4,
                          (r.Top + r.Bottom) / 2);
     }
+    // The mouse over the middle of element i (its right half begins there).
     void MoveTo(int32_t i, TShiftState shift = ssLeft) {
         TRect r = RectOf(i);
         editor.MouseMove(shift, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);

@@ -288,7 +288,7 @@ TEST_F(UndoTest, TypingGroupsUntilTheCaretMovesABreakIsTypedOrTheFormatChanges) 
     Type('e');
     Type('f');
     EXPECT_EQ(Steps(), 4) << "the break is a step, the run after it another";
-    w.Bar.Down = fsBold;
+    Key('B', ssCtrl); // bold for the next typed characters
     Type('g');
     EXPECT_EQ(Steps(), 5) << "new formatting";
     Type(8);
