@@ -21,10 +21,12 @@ void TEditor::PasteFromClipboard() {
     std::optional<std::string> text = clipboard->Text();
     if (!text) return;
     TUndoStepScope step(*this, "Paste");
+    if (HasSelection()) DeleteSelection(false); // what is pasted replaces the selection
     std::string codes = ClipboardTextCodes(*text);
     int32_t line = LineOfPos(FCaretPos);
     InsertText(codes, FCaretPos);
     FCaretPos += static_cast<int32_t>(codes.size());
+    FSelStart = FCaretPos; // the anchor of a selection Shift may start next
     ShowEdit(line);
 }
 
@@ -78,6 +80,7 @@ void THelpEditor::PasteFromClipboard() {
     // The whole block is read before anything is inserted: a damaged block
     // raises its error and leaves the content as it was.
     std::vector<TChar> elements = DecodeClipboardElements(*data, FSession.DefaultFontIndex);
+    if (HasSelection()) DeleteSelection(false);
     int32_t line = LineOfPos(FCaretPos);
     std::string codes;
     codes.reserve(elements.size());
@@ -92,6 +95,7 @@ void THelpEditor::PasteFromClipboard() {
             missing.insert(target.BmpName());
     }
     FCaretPos += static_cast<int32_t>(elements.size());
+    FSelStart = FCaretPos;
     ShowEdit(line);
     for (const std::string& name : missing)
         ReportMissingPicture(name);
@@ -101,10 +105,12 @@ void THelpEditor::PasteRtf(const std::string& rtf) {
     TRtfText text = ReadRtf(rtf);
     if (text.ParagraphCount() == 0) return;
     TUndoStepScope step(*this, "Paste");
+    if (HasSelection()) DeleteSelection(true);
     int32_t before = FTextLen;
     // Pasted text ends where the copied text ended: no break after it.
     ImportRtfText(*this, text, false);
     FCaretPos += FTextLen - before;
+    FSelStart = FCaretPos;
 }
 
 bool THelpEditor::LoadElementPicture(TChar& element) {

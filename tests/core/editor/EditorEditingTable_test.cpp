@@ -11,7 +11,7 @@ namespace {
 // "alpha beta" [0..9], break 10, "gamma delta" [11..21], break 22, "epsilon" [23..29].
 constexpr std::string_view Start = "alpha beta\rgamma delta\repsilon";
 
-enum class TAct { Key, Type, Press, Move, Release, DoubleClick, Cut };
+enum class TAct { Key, Type, Press, Move, Release, DoubleClick, Cut, Paste };
 
 // One action. Mouse actions aim at element `Arg`, in its left half or, with
 // `Right`, in its right half.
@@ -46,6 +46,9 @@ TStep DoubleClick(int element) {
 }
 TStep Cut() {
     return {TAct::Cut};
+}
+TStep Paste() {
+    return {TAct::Paste};
 }
 
 struct TRow {
@@ -95,6 +98,9 @@ class EditingTable : public ScreenTest {
                 break;
             case TAct::Cut:
                 editor.CutToClipboard();
+                break;
+            case TAct::Paste:
+                editor.PasteFromClipboard();
                 break;
             }
         }
@@ -182,6 +188,14 @@ TEST_F(EditingTable, KeysAndMouseGiveTheContentCaretSelectionAndClipboard) {
          6,
          6,
          6,
+         "be"},
+        // Paste replaces the selection, as typing does.
+        {"paste over a selection",
+         {K(vkRight, 6), SK(vkRight, 2), Cut(), SK(vkRight, 2), Paste()},
+         "alpha be\rgamma delta\repsilon",
+         8,
+         8,
+         8,
          "be"},
         // A word never takes its line's break.
         {"word at a line end",
