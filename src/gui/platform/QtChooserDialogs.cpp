@@ -11,6 +11,7 @@
 
 #include "editor/ColorGrid.h"
 #include "gui/TextCodec.h"
+#include "project/OfferedFonts.h"
 
 namespace taldrin {
 
@@ -89,7 +90,9 @@ std::optional<TFontSpec> TQtChooserDialogs::ChooseFont(const TFontSpec& initial)
     QFont chosen = fonts->currentFont();
     std::optional<std::string> name = ToCp1252(chosen.family());
     TFontSpec spec;
-    spec.Name = name && chosen.family() != shownFamily ? *name : initial.Name;
+    // The face chosen is stored under the name the font box offers for it:
+    // "Liberation Sans" as "Arial", "C059 [urw]" as "C059".
+    spec.Name = name && chosen.family() != shownFamily ? OfferedFontName(*name) : initial.Name;
     spec.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
     spec.Style =
         static_cast<TFontStyles>((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
