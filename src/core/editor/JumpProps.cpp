@@ -1,8 +1,10 @@
 #include "editor/JumpProps.h"
 
+#include "editor/UndoStepScope.h"
 #include <algorithm>
 
 #include "editor/HelpEditor.h"
+#include "editor/UndoStepScope.h"
 #include "project/CommaText.h"
 #include "project/Session.h"
 #include "util/Errors.h"
@@ -84,6 +86,8 @@ void ApplyJumpProps(THelpEditor& editor, const TChar* element, const TJumpProps&
     TJumpRange range = JumpRangeOf(editor, element);
     // The element may be one of the range: copy what is needed first.
     const TJumpProps values = props;
+    TUndoStepScope step(editor, "Jump Properties");
+    if (range.High > range.Low) editor.RecordElementChange(range.Low, range.High);
     std::string macros = MakeCommaText(values.Macros);
     std::string helpName = HelpFileNamePart(values.HelpFile);
     for (int32_t i = range.Low; i < range.High; ++i) {

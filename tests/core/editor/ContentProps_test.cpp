@@ -42,6 +42,15 @@ TEST_F(JumpPropsTest, ASelectionAcrossABreakBecomesAJumpUpToTheBreak) {
     EXPECT_EQ(At(9).JumpType, jtNone);
     EXPECT_FALSE(editor.HasSelection());
     EXPECT_TRUE(w.Session.Modified);
+
+    // One step, undone and redone as a whole.
+    EXPECT_EQ(editor.UndoName(), "Jump Properties");
+    editor.Undo();
+    for (int32_t i = 4; i < 8; ++i)
+        EXPECT_EQ(At(i).JumpType, jtNone) << i;
+    editor.Redo();
+    for (int32_t i = 4; i < 8; ++i)
+        EXPECT_EQ(At(i).Jump, 1) << i;
 }
 
 TEST_F(JumpPropsTest, HelpFileAndMacroJumpsStoreTheirTargetsAndForgetTheOthers) {
