@@ -1,6 +1,5 @@
 #include "editor/JumpProps.h"
 
-#include "editor/UndoStepScope.h"
 #include <algorithm>
 
 #include "editor/HelpEditor.h"
