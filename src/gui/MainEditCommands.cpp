@@ -54,7 +54,7 @@ void TfrmMain::CreateDialogForms() {
     services.Files = FServices.Files;
     services.Choosers = FServices.Choosers;
     services.Macros = FServices.Settings;
-    services.Help = [this](int) { HelpTopics1Click(); };
+    services.Help = [this](int number) { ShowHelpContext(number); };
     FForms = std::make_unique<TDialogForms>(services, this);
     for (THelpEditor* editor : {static_cast<THelpEditor*>(FMainEngine.get()),
                                 static_cast<THelpEditor*>(FNonScrollEngine.get())}) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -32,6 +33,12 @@ class TestMainBuild : public QObject {
         while (spy.size() < runs)
             if (!spy.wait(60000)) return false;
         return true;
+    }
+    // The outside compiler (the fake runner) instead of the built-in one.
+    static TPreferences OutsideCompiler(const char* command = "HCRTF.EXE") {
+        TPreferences prefs;
+        prefs.HelpCompiler = command;
+        return prefs;
     }
 
   private slots:
@@ -96,8 +103,55 @@ class TestMainBuild : public QObject {
                  QStringLiteral("Wrote ") + Path("New.HPJ"));
     }
 
-    void compileRunsTheCompilerAndShowsItsLog() {
+    void compileWritesTheHelpFileWithTheBuiltInCompiler() {
         Open();
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(f.Form->Compiling());
+        QVERIFY(!f.Form->Compile1->isEnabled());
+        QVERIFY(!f.Form->BtnCompile->isEnabled());
+        // Commands run meanwhile.
+        f.Form->Next1Click();
+        QCOMPARE(f.CurrentContext(), std::string("Shapes"));
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QVERIFY(f.Runner.Started.empty());
+        QVERIFY(f.Form->Compile1->isEnabled());
+        QVERIFY(f.Form->BtnCompile->isEnabled());
+        QVERIFY(!f.Form->ProgressBar1->isVisible());
+        QVERIFY(FileBytes(Path("Guide.HLP")).startsWith(QByteArray("\x3F\x5F\x03\x00", 4)));
+        for (const char* name : {"Guide.HPJ", "Guide.RTF"})
+            QVERIFY2(!QFile::exists(Path(name)), name);
+
+        TfrmExec* exec = f.Form->ExecWindow();
+        QVERIFY(exec && exec->isVisible());
+        QVERIFY(!exec->Lines().isEmpty());
+        const QString summary = exec->Lines().back();
+        QVERIFY2(summary.startsWith(QStringLiteral("Guide.HLP: 3 topics, ")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral(" bytes, ")), qPrintable(summary));
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(), summary);
+        QVERIFY(f.Dialogs.Messages.empty());
+    }
+
+    void aBuiltInCompileThatWritesNothingSaysWhy() {
+        Open();
+        // A folder of the help file's name: the file cannot be written.
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Guide.HLP")));
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 1);
+        const QStringList lines = f.Form->ExecWindow()->Lines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.back().startsWith(QStringLiteral("Error: ")), qPrintable(lines.back()));
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(),
+                 Path("Guide.HLP") +
+                     QStringLiteral(" was not written: see the Help Compiler output"));
+        QVERIFY(f.Form->Compile1->isEnabled());
+    }
+
+    void compileRunsTheCompilerAndShowsItsLog() {
+        Open(OutsideCompiler());
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Form->Compile1Click();
         QVERIFY(WaitForCompiler(finished));
@@ -132,7 +186,7 @@ class TestMainBuild : public QObject {
     }
 
     void theWindowStaysResponsiveWhileTheCompilerRuns() {
-        Open();
+        Open(OutsideCompiler());
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Runner.Hold = true;
         f.Form->Compile1Click();
@@ -162,9 +216,7 @@ class TestMainBuild : public QObject {
     }
 
     void aCompilerThatCannotStartIsReported() {
-        TPreferences prefs;
-        prefs.HelpCompiler = "wine HCRTF.EXE";
-        Open(prefs);
+        Open(OutsideCompiler("wine HCRTF.EXE"));
         f.Runner.FailWith = 2;
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Form->Compile1Click();
