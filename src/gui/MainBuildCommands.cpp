@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "app/HelpContexts.h"
@@ -217,6 +218,12 @@ void TfrmMain::ShowHelpContext(int number) {
         TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
         viewer.ShowTopic(OwnHelpFile(), std::string(HelpContextString(number)));
     });
+}
+
+void TfrmMain::AddHelpKey(QWidget* widget, int number) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, [this, number] { ShowHelpContext(number); });
 }
 
 // --- Maps -------------------------------------------------------------------------

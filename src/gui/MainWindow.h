@@ -107,6 +107,8 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     // Opens the program's own help file at help context `number` (the
     // dialogs' Help buttons, F1 in the editors).
     void ShowHelpContext(int number);
+    // F1 in `widget` (or a control in it) opens help context `number`.
+    void AddHelpKey(QWidget* widget, int number);
     // The dialogs of the project commands (MainProjectCommands.cpp).
     TProjectDialogs& ProjectDialogs() { return *FProjectDialogs; }
 

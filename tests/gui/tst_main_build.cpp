@@ -2,13 +2,16 @@
 // Compile with its output window (the compiler runs while the window stays
 // responsive), Run ( View Help ) and the context map export.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include "gui/ExecWindow.h"
+#include "gui/editor/EditorWidget.h"
 #include "tst_main_fixture.h"
 
 using namespace taldrin;
@@ -247,6 +250,56 @@ class TestMainBuild : public QObject {
                              "No such file or directory [2]. The help viewer comes with Wine: "
                              "install the package \"wine\" (apt-get install wine), or name "
                              "another viewer in View > Options."));
+    }
+
+    void helpOpensTheProgramsHelpAtTheTopicOfTheDialog() {
+        Open();
+        const struct {
+            const char* Dialog;
+            const char* Context;
+        } cases[] = {
+            {"frmButtonProps", "ButtonProperties"}, {"frmDefMacro", "ButtonProperties"},
+            {"frmTopicProp", "ButtonProperties"}, // the button on its macros page
+            {"frmWindows", "WindowDefinitions"},    {"frmHelpMacros", "StartupMacros"},
+        };
+        for (const auto& c : cases) {
+            f.Runner.Started.clear();
+            auto* dialog = f.Form->findChild<QDialog*>(QLatin1String(c.Dialog));
+            QVERIFY2(dialog, c.Dialog);
+            auto* help = dialog->findChild<QPushButton*>(QStringLiteral("btnHelp"));
+            QVERIFY2(help, c.Dialog);
+            QCOMPARE(help->text(), QStringLiteral("&Help"));
+            help->click();
+            QCOMPARE(f.Runner.Started.size(), size_t(1));
+            const TProcessCommand& command = f.Runner.Started[0].Command;
+            QCOMPARE(command.CommandLine, std::string("wine winhlp32"));
+            QCOMPARE(command.Arguments.size(), size_t(3));
+            QCOMPARE(command.Arguments[0], std::string("-i"));
+            QCOMPARE(command.Arguments[1], std::string(c.Context));
+            QVERIFY2(command.Arguments[2].ends_with("/qel.hlp"), command.Arguments[2].c_str());
+        }
+
+        // F1 in the editor opens the editor's topic.
+        f.Runner.Started.clear();
+        f.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
+        f.Form->MainEditor->setFocus();
+        QTest::keyClick(f.Form->MainEditor, Qt::Key_F1);
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QCOMPARE(f.Runner.Started[0].Command.Arguments[1], std::string("Editor"));
+
+        // F1 in a dialog opens the dialog's topic.
+        f.Runner.Started.clear();
+        auto* jump = f.Form->findChild<QDialog*>(QStringLiteral("frmJumpProp"));
+        QVERIFY(jump);
+        jump->show();
+        jump->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), jump);
+        QTest::keyClick(jump, Qt::Key_F1);
+        jump->hide();
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QCOMPARE(f.Runner.Started[0].Command.Arguments[1], std::string("JumpProperties"));
+        QVERIFY(f.Dialogs.Messages.empty());
     }
 
     void mapsAreExportedInTheChosenLanguage() {
