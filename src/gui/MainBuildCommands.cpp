@@ -1,6 +1,7 @@
-// The build commands: Export RTF and help project, Compile (the help
-// compiler on a thread of its own, its log in the output window), Run (the
-// help viewer), Help Topics and the context map export.
+// The build commands: Export RTF and help project, Compile (the built-in
+// help compiler, or the outside one the preferences name, on a thread of its
+// own, its messages in the output window), Run (the help viewer), Help Topics
+// and help at a topic, and the context map export.
 #include <QAction>
 #include <QFileInfo>
 #include <QProgressBar>

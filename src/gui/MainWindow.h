@@ -44,9 +44,8 @@ namespace taldrin {
 
 class IChooserDialogs;
 class IContentDialogs;
-class TBuiltInCompileJob;
-class TLockedSettingsStore;
 class IUserDialogs;
+class TBuiltInCompileJob;
 class TColorGrid;
 class TCompileJob;
 class TDialogForms;
@@ -54,6 +53,7 @@ class TEditorWidget;
 class TfrmExec;
 class TfrmSplash;
 class THelpEditor;
+class TLockedSettingsStore;
 class TProjectDialogs;
 class TQtClipboard;
 class TStaticEditor;
@@ -265,7 +265,9 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     void Timer1Timer();
 
   signals:
-    // A help compiler run has ended (its lines are in the output window).
+    // A help compiler run has ended (its lines are in the output window):
+    // the outside compiler's exit code, or for the built-in one 0 when the
+    // help file was written and 1 when not.
     void compileFinished(int exitCode);
 
   protected:
