@@ -140,6 +140,22 @@ class TestMainBuild : public QObject {
         QVERIFY(f.Dialogs.Messages.empty());
     }
 
+    void builtInCompileWarningsComeBeforeTheSummary() {
+        Open();
+        // A macro the macro table does not know: a warning, and the file is written.
+        f.Main().Topics.Items(1).Macros = "NoSuchMacro()";
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        const QStringList lines = f.Form->ExecWindow()->Lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Warning: ")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(QStringLiteral("NoSuchMacro")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Guide.HLP: 3 topics")), qPrintable(lines[1]));
+        QVERIFY(QFile::exists(Path("Guide.HLP")));
+    }
+
     void aBuiltInCompileThatWritesNothingSaysWhy() {
         Open();
         // A folder of the help file's name: the file cannot be written.
