@@ -1,12 +1,17 @@
-// The build commands: Export RTF and help project, Compile (the help
-// compiler on a thread of its own, its log in the output window), Run (the
-// help viewer), Help Topics and the context map export.
+// The build commands: Export RTF and help project, Compile (the built-in
+// help compiler, or the outside one the preferences name, on a thread of its
+// own, its messages in the output window), Run (the help viewer), Help Topics
+// and help at a topic, and the context map export.
 #include <QAction>
 #include <QFileInfo>
+#include <QProgressBar>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "app/HelpContexts.h"
 #include "editor/StaticEditor.h"
 #include "gui/AppInfo.h"
+#include "gui/BuiltInCompileJob.h"
 #include "gui/CompileJob.h"
 #include "gui/ExecWindow.h"
 #include "gui/FileDialogs.h"
@@ -71,7 +76,7 @@ std::string TfrmMain::ProjectPath() const {
 }
 
 bool TfrmMain::Compiling() const {
-    return FCompileJob && FCompileJob->Running();
+    return (FCompileJob && FCompileJob->Running()) || (FBuiltInJob && FBuiltInJob->Running());
 }
 
 bool TfrmMain::ProjectSavedForBuild() {
@@ -127,10 +132,19 @@ void TfrmMain::Compile1Click() {
         // The run going on still needs its files.
         if (Compiling()) return;
         if (!ProjectSavedForBuild()) return;
+        if (FSession.Prefs.HelpCompiler.empty()) {
+            StartBuiltInCompiler();
+            return;
+        }
         WriteHelpProject();
         WriteHelpRTF();
         StartCompiler();
     });
+}
+
+void TfrmMain::SetCompileEnabled(bool enabled) {
+    Compile1->setEnabled(enabled);
+    BtnCompile->setEnabled(enabled);
 }
 
 void TfrmMain::StartCompiler() {
@@ -140,15 +154,13 @@ void TfrmMain::StartCompiler() {
     FCompileJob = std::make_unique<TCompileJob>(runner, ProjectPath(), FSession.Prefs.HelpCompiler);
     connect(FCompileJob.get(), &TCompileJob::lineAdded, FExec, &TfrmExec::AddLine);
     connect(FCompileJob.get(), &TCompileJob::finished, this, &TfrmMain::CompilerFinished);
-    Compile1->setEnabled(false);
-    BtnCompile->setEnabled(false);
+    SetCompileEnabled(false);
     FCompileJob->Start();
     ShowStatusNote(this, QStringLiteral("Compiling %1 ...").arg(PathFromProgram(ProjectPath())));
 }
 
 void TfrmMain::CompilerFinished(int exitCode, const QString& failure) {
-    Compile1->setEnabled(true);
-    BtnCompile->setEnabled(true);
+    SetCompileEnabled(true);
     ShowStatusNote(this,
                    failure.isEmpty() ? QStringLiteral("The help compiler has ended") : QString());
     if (failure.isEmpty())
@@ -156,6 +168,34 @@ void TfrmMain::CompilerFinished(int exitCode, const QString& failure) {
     else
         FDialogs.MessageBox(failure.toStdString(), AppTitle, TMsgButtons::Ok, TMsgIcon::Stop);
     emit compileFinished(exitCode);
+}
+
+void TfrmMain::StartBuiltInCompiler() {
+    const std::string hlpPath = ChangeFileExt(ProjectPath(), ".HLP");
+    // The job copies the topics here, on this thread, and compiles the copy.
+    FBuiltInJob =
+        std::make_unique<TBuiltInCompileJob>(FMainEngine->Topics, FNonScrollEngine->Topics,
+                                             FSession, hlpPath, FServices.Settings, ProgressBar1);
+    if (!FExec) FExec = new TfrmExec(this);
+    FExec->BeginRun();
+    connect(FBuiltInJob.get(), &TBuiltInCompileJob::lineAdded, FExec, &TfrmExec::AddLine);
+    connect(FBuiltInJob.get(), &TBuiltInCompileJob::finished, this,
+            &TfrmMain::BuiltInCompilerFinished);
+    SetCompileEnabled(false);
+    FBuiltInJob->Start();
+    ShowStatusNote(this, QStringLiteral("Compiling %1 ...").arg(PathFromProgram(hlpPath)));
+}
+
+void TfrmMain::BuiltInCompilerFinished(bool written, const QString& summary) {
+    SetCompileEnabled(true);
+    const QString file = PathFromProgram(FBuiltInJob->HelpFile());
+    if (written)
+        ShowStatusNote(this, summary.isEmpty() ? QStringLiteral("Wrote %1").arg(file) : summary);
+    else
+        ShowStatusNote(
+            this, QStringLiteral("%1 was not written: see the Help Compiler output").arg(file));
+    FExec->EndRun();
+    emit compileFinished(written ? 0 : 1);
 }
 
 // --- Help viewer ----------------------------------------------------------------
@@ -172,6 +212,19 @@ void TfrmMain::HelpTopics1Click() {
         TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
         viewer.ShowContents(OwnHelpFile());
     });
+}
+
+void TfrmMain::ShowHelpContext(int number) {
+    RunCommand([&] {
+        TCommandHelpViewer viewer(RunnerOf(FServices.Runner), FSession.Prefs.HelpViewer);
+        viewer.ShowTopic(OwnHelpFile(), std::string(HelpContextString(number)));
+    });
+}
+
+void TfrmMain::AddHelpKey(QWidget* widget, int number) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, [this, number] { ShowHelpContext(number); });
 }
 
 // --- Maps -------------------------------------------------------------------------

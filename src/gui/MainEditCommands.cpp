@@ -4,6 +4,7 @@
 // Jump > Properties and Jump > Table.
 #include <QAction>
 
+#include "app/HelpContexts.h"
 #include "app/TopicCommands.h"
 #include "app/TopicProps.h"
 #include "editor/StaticEditor.h"
@@ -14,8 +15,10 @@
 #include "gui/FilePaths.h"
 #include "gui/MainWindow.h"
 #include "gui/dialogs/ButtonProps.h"
+#include "gui/dialogs/DefMacro.h"
 #include "gui/dialogs/HelpMacros.h"
 #include "gui/dialogs/InsertTable.h"
+#include "gui/dialogs/JumpProp.h"
 #include "gui/dialogs/TopicProp.h"
 #include "gui/dialogs/Windows.h"
 #include "gui/editor/EditorWidget.h"
@@ -54,8 +57,15 @@ void TfrmMain::CreateDialogForms() {
     services.Files = FServices.Files;
     services.Choosers = FServices.Choosers;
     services.Macros = FServices.Settings;
-    services.Help = [this](int) { HelpTopics1Click(); };
+    services.Help = [this](int number) { ShowHelpContext(number); };
     FForms = std::make_unique<TDialogForms>(services, this);
+    // F1 in a dialog opens its topic; the Help buttons open theirs.
+    AddHelpKey(FForms->frmDefMacro, hcMacros);
+    AddHelpKey(FForms->frmButtonProps, hcMacros);
+    AddHelpKey(FForms->frmJumpProp, hcJumpProperties);
+    AddHelpKey(FForms->frmHelpMacros, hcStartupMacros);
+    AddHelpKey(FForms->frmTopicProp, hcTopicProperties);
+    AddHelpKey(FForms->frmWindows, hcWindowDefinitions);
     for (THelpEditor* editor : {static_cast<THelpEditor*>(FMainEngine.get()),
                                 static_cast<THelpEditor*>(FNonScrollEngine.get())}) {
         TEditorServices engine = editor->Services();

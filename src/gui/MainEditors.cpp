@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/HelpContexts.h"
 #include "app/TopicCommands.h"
 #include "editor/StaticEditor.h"
 #include "gui/MainWindow.h"
@@ -75,6 +76,8 @@ void TfrmMain::CreateEditors() {
 
     NonScrollEditor->SetEditor(FNonScrollEngine.get());
     MainEditor->SetEditor(FMainEngine.get());
+    AddHelpKey(NonScrollEditor, hcEditor);
+    AddHelpKey(MainEditor, hcEditor);
     // The engine decides whether the non-scrolling region shows.
     NonScrollEditor->setVisible(FNonScrollEngine->Visible());
 

@@ -8,12 +8,14 @@
 #include "app/TopicCommands.h"
 #include "editor/StaticEditor.h"
 #include "gui/BitmapImage.h"
+#include "gui/BuiltInCompileJob.h"
 #include "gui/ChooserDialogs.h"
 #include "gui/CommandRunner.h"
 #include "gui/CompileJob.h"
 #include "gui/DialogForms.h"
 #include "gui/ExecWindow.h"
 #include "gui/Icons.h"
+#include "gui/LockedSettingsStore.h"
 #include "gui/ProjectDialogs.h"
 #include "gui/TextCodec.h"
 #include "gui/WindowPlacement.h"
@@ -46,6 +48,10 @@ QImage MissingBitmapImage() {
 TfrmMain::TfrmMain(TSession& session, const TMainServices& services, QWidget* parent)
     : QMainWindow(parent), FSession(session), FDialogs(*services.Dialogs), FServices(services) {
     setObjectName(QStringLiteral("frmMain"));
+    if (FServices.Settings) {
+        FLockedSettings = std::make_unique<TLockedSettingsStore>(*FServices.Settings);
+        FServices.Settings = FLockedSettings.get();
+    }
     setWindowIcon(TaldrinIcon(TIconKind::App));
     // The tool bars are fixed; the View menu shows and hides them.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -72,6 +78,7 @@ TfrmMain::~TfrmMain() {
     // A compiler run still going on is waited for: its thread must not
     // outlive the window it reports to.
     FCompileJob.reset();
+    FBuiltInJob.reset();
     FProjectDialogs.reset();
     // The widgets go with the window after the engines: detach them first.
     delete FHideWatcher;

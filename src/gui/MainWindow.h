@@ -45,6 +45,7 @@ namespace taldrin {
 class IChooserDialogs;
 class IContentDialogs;
 class IUserDialogs;
+class TBuiltInCompileJob;
 class TColorGrid;
 class TCompileJob;
 class TDialogForms;
@@ -52,6 +53,7 @@ class TEditorWidget;
 class TfrmExec;
 class TfrmSplash;
 class THelpEditor;
+class TLockedSettingsStore;
 class TProjectDialogs;
 class TQtClipboard;
 class TStaticEditor;
@@ -100,8 +102,13 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QStringList ReopenItems() const;
     // The help compiler's output window (created at the first compile).
     TfrmExec* ExecWindow() const { return FExec; }
-    // A help compiler run is going on.
+    // A help compiler run (built-in or outside) is going on.
     bool Compiling() const;
+    // Opens the program's own help file at help context `number` (the
+    // dialogs' Help buttons, F1 in the editors).
+    void ShowHelpContext(int number);
+    // F1 in `widget` (or a control in it) opens help context `number`.
+    void AddHelpKey(QWidget* widget, int number);
     // The dialogs of the project commands (MainProjectCommands.cpp).
     TProjectDialogs& ProjectDialogs() { return *FProjectDialogs; }
 
@@ -258,7 +265,9 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     void Timer1Timer();
 
   signals:
-    // A help compiler run has ended (its lines are in the output window).
+    // A help compiler run has ended (its lines are in the output window):
+    // the outside compiler's exit code, or for the built-in one 0 when the
+    // help file was written and 1 when not.
     void compileFinished(int exitCode);
 
   protected:
@@ -341,12 +350,21 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     bool ProjectSavedForBuild();
     void WriteHelpRTF();
     void WriteHelpProject();
+    // The outside compiler named by the preference HelpCompiler.
     void StartCompiler();
     void CompilerFinished(int exitCode, const QString& failure);
+    // The built-in compiler, writing the project's .HLP.
+    void StartBuiltInCompiler();
+    void BuiltInCompilerFinished(bool written, const QString& summary);
+    // Compile1 and BtnCompile, off while a run goes on.
+    void SetCompileEnabled(bool enabled);
 
     TSession& FSession;
     IUserDialogs& FDialogs;
     TMainServices FServices;
+    // The settings behind a lock: the built-in compiler reads the macro
+    // table on its own thread (FServices.Settings points here when set).
+    std::unique_ptr<TLockedSettingsStore> FLockedSettings;
     QString FFileName;
     QString FStartupFile;
     bool FShownOnce = false;
@@ -363,6 +381,7 @@ class TfrmMain : public QMainWindow, public ITextAttributeBar, public IMainView 
     QObject* FHideWatcher = nullptr;
     TfrmExec* FExec = nullptr;
     std::unique_ptr<TCompileJob> FCompileJob;
+    std::unique_ptr<TBuiltInCompileJob> FBuiltInJob;
     std::unique_ptr<IChooserDialogs> FOwnChoosers;
     std::unique_ptr<TDialogForms> FForms;
     // Last, so that its dialogs go before the editors they work on.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "app/HelpContexts.h"
 #include "editor/StaticEditor.h"
 #include "gui/MainWindow.h"
 #include "gui/dialogs/Contents.h"
@@ -53,48 +54,69 @@ ISettingsStore& TProjectDialogs::Settings() {
 }
 
 TfrmFind& TProjectDialogs::Find() {
-    if (!FFind) FFind = new TfrmFind(&FForm);
+    if (!FFind) {
+        FFind = new TfrmFind(&FForm);
+        FForm.AddHelpKey(FFind, hcFindReplace);
+    }
     return *FFind;
 }
 
 TfrmReplace& TProjectDialogs::Replace() {
-    if (!FReplace) FReplace = new TfrmReplace(&FForm);
+    if (!FReplace) {
+        FReplace = new TfrmReplace(&FForm);
+        FForm.AddHelpKey(FReplace, hcFindReplace);
+    }
     return *FReplace;
 }
 
 TfrmQelOptions& TProjectDialogs::QelOptions() {
-    if (!FQelOptions) FQelOptions = new TfrmQelOptions(&FForm);
+    if (!FQelOptions) {
+        FQelOptions = new TfrmQelOptions(&FForm);
+        FForm.AddHelpKey(FQelOptions, hcPreferences);
+    }
     return *FQelOptions;
 }
 
 TfrmOptions& TProjectDialogs::Options() {
-    if (!FOptions) FOptions = new TfrmOptions(&FForm);
+    if (!FOptions) {
+        FOptions = new TfrmOptions(&FForm);
+        FForm.AddHelpKey(FOptions, hcProjectOptions);
+    }
     return *FOptions;
 }
 
 TfrmContents& TProjectDialogs::Contents() {
-    if (!FContents)
+    if (!FContents) {
         FContents = new TfrmContents(FForm.MainEngine(), FForm.Session(), FForm.FDialogs,
                                      *FForm.FServices.Files, Settings(), &FForm);
+        FForm.AddHelpKey(FContents, hcContentsEditor);
+    }
     return *FContents;
 }
 
 TfrmGenManuals& TProjectDialogs::GenManuals() {
-    if (!FGenManuals)
+    if (!FGenManuals) {
         FGenManuals = new TfrmGenManuals(FForm.FDialogs, *FForm.FServices.Files, &FForm);
+        FForm.AddHelpKey(FGenManuals, hcExports);
+    }
     return *FGenManuals;
 }
 
 TfrmImportCpp& TProjectDialogs::ImportCpp() {
-    if (!FImportCpp) FImportCpp = new TfrmImportCpp(FForm.MainEngine(), FForm.FDialogs, &FForm);
+    if (!FImportCpp) {
+        FImportCpp = new TfrmImportCpp(FForm.MainEngine(), FForm.FDialogs, &FForm);
+        FForm.AddHelpKey(FImportCpp, hcImporting);
+    }
     return *FImportCpp;
 }
 
 TfrmDelphiParse& TProjectDialogs::DelphiParse() {
-    if (!FDelphiParse)
+    if (!FDelphiParse) {
         FDelphiParse =
             new TfrmDelphiParse(*FDelphiParser, FForm.MainEngine(), FForm.NonScrollEngine(),
                                 FForm.FDialogs, *FForm.FServices.Files, &FForm);
+        FForm.AddHelpKey(FDelphiParse, hcImporting);
+    }
     return *FDelphiParse;
 }
 

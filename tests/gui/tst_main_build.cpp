@@ -2,12 +2,16 @@
 // Compile with its output window (the compiler runs while the window stays
 // responsive), Run ( View Help ) and the context map export.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include "gui/ExecWindow.h"
+#include "gui/editor/EditorWidget.h"
 #include "tst_main_fixture.h"
 
 using namespace taldrin;
@@ -32,6 +36,12 @@ class TestMainBuild : public QObject {
         while (spy.size() < runs)
             if (!spy.wait(60000)) return false;
         return true;
+    }
+    // The outside compiler (the fake runner) instead of the built-in one.
+    static TPreferences OutsideCompiler(const char* command = "HCRTF.EXE") {
+        TPreferences prefs;
+        prefs.HelpCompiler = command;
+        return prefs;
     }
 
   private slots:
@@ -96,8 +106,75 @@ class TestMainBuild : public QObject {
                  QStringLiteral("Wrote ") + Path("New.HPJ"));
     }
 
-    void compileRunsTheCompilerAndShowsItsLog() {
+    void compileWritesTheHelpFileWithTheBuiltInCompiler() {
         Open();
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(f.Form->Compiling());
+        QVERIFY(!f.Form->Compile1->isEnabled());
+        QVERIFY(!f.Form->BtnCompile->isEnabled());
+        // Commands run meanwhile.
+        f.Form->Next1Click();
+        QCOMPARE(f.CurrentContext(), std::string("Shapes"));
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QVERIFY(f.Runner.Started.empty());
+        QVERIFY(f.Form->Compile1->isEnabled());
+        QVERIFY(f.Form->BtnCompile->isEnabled());
+        // The bar went once over every topic for the document and once for
+        // the file, and is hidden again.
+        QVERIFY(!f.Form->ProgressBar1->isVisible());
+        QCOMPARE(f.Form->ProgressBar1->maximum(), 6);
+        QCOMPARE(f.Form->ProgressBar1->value(), 6);
+        QVERIFY(FileBytes(Path("Guide.HLP")).startsWith(QByteArray("\x3F\x5F\x03\x00", 4)));
+        for (const char* name : {"Guide.HPJ", "Guide.RTF"})
+            QVERIFY2(!QFile::exists(Path(name)), name);
+
+        TfrmExec* exec = f.Form->ExecWindow();
+        QVERIFY(exec && exec->isVisible());
+        QVERIFY(!exec->Lines().isEmpty());
+        const QString summary = exec->Lines().back();
+        QVERIFY2(summary.startsWith(QStringLiteral("Guide.HLP: 3 topics, ")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral(" bytes, ")), qPrintable(summary));
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(), summary);
+        QVERIFY(f.Dialogs.Messages.empty());
+    }
+
+    void builtInCompileWarningsComeBeforeTheSummary() {
+        Open();
+        // A macro the macro table does not know: a warning, and the file is written.
+        f.Main().Topics.Items(1).Macros = "NoSuchMacro()";
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        const QStringList lines = f.Form->ExecWindow()->Lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Warning: ")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(QStringLiteral("NoSuchMacro")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Guide.HLP: 3 topics")), qPrintable(lines[1]));
+        QVERIFY(QFile::exists(Path("Guide.HLP")));
+    }
+
+    void aBuiltInCompileThatWritesNothingSaysWhy() {
+        Open();
+        // A folder of the help file's name: the file cannot be written.
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Guide.HLP")));
+        QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
+        f.Form->Compile1Click();
+        QVERIFY(WaitForCompiler(finished));
+        QCOMPARE(finished.first().at(0).toInt(), 1);
+        const QStringList lines = f.Form->ExecWindow()->Lines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.back().startsWith(QStringLiteral("Error: ")), qPrintable(lines.back()));
+        QCOMPARE(f.Form->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(),
+                 Path("Guide.HLP") +
+                     QStringLiteral(" was not written: see the Help Compiler output"));
+        QVERIFY(f.Form->Compile1->isEnabled());
+    }
+
+    void compileRunsTheCompilerAndShowsItsLog() {
+        Open(OutsideCompiler());
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Form->Compile1Click();
         QVERIFY(WaitForCompiler(finished));
@@ -132,7 +209,7 @@ class TestMainBuild : public QObject {
     }
 
     void theWindowStaysResponsiveWhileTheCompilerRuns() {
-        Open();
+        Open(OutsideCompiler());
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Runner.Hold = true;
         f.Form->Compile1Click();
@@ -162,9 +239,7 @@ class TestMainBuild : public QObject {
     }
 
     void aCompilerThatCannotStartIsReported() {
-        TPreferences prefs;
-        prefs.HelpCompiler = "wine HCRTF.EXE";
-        Open(prefs);
+        Open(OutsideCompiler("wine HCRTF.EXE"));
         f.Runner.FailWith = 2;
         QSignalSpy finished(f.Form.get(), &TfrmMain::compileFinished);
         f.Form->Compile1Click();
@@ -195,6 +270,56 @@ class TestMainBuild : public QObject {
                              "No such file or directory [2]. The help viewer comes with Wine: "
                              "install the package \"wine\" (apt-get install wine), or name "
                              "another viewer in View > Options."));
+    }
+
+    void helpOpensTheProgramsHelpAtTheTopicOfTheDialog() {
+        Open();
+        const struct {
+            const char* Dialog;
+            const char* Context;
+        } cases[] = {
+            {"frmButtonProps", "ButtonProperties"}, {"frmDefMacro", "ButtonProperties"},
+            {"frmTopicProp", "ButtonProperties"}, // the button on its macros page
+            {"frmWindows", "WindowDefinitions"},    {"frmHelpMacros", "StartupMacros"},
+        };
+        for (const auto& c : cases) {
+            f.Runner.Started.clear();
+            auto* dialog = f.Form->findChild<QDialog*>(QLatin1String(c.Dialog));
+            QVERIFY2(dialog, c.Dialog);
+            auto* help = dialog->findChild<QPushButton*>(QStringLiteral("btnHelp"));
+            QVERIFY2(help, c.Dialog);
+            QCOMPARE(help->text(), QStringLiteral("&Help"));
+            help->click();
+            QCOMPARE(f.Runner.Started.size(), size_t(1));
+            const TProcessCommand& command = f.Runner.Started[0].Command;
+            QCOMPARE(command.CommandLine, std::string("wine winhlp32"));
+            QCOMPARE(command.Arguments.size(), size_t(3));
+            QCOMPARE(command.Arguments[0], std::string("-i"));
+            QCOMPARE(command.Arguments[1], std::string(c.Context));
+            QVERIFY2(command.Arguments[2].ends_with("/qel.hlp"), command.Arguments[2].c_str());
+        }
+
+        // F1 in the editor opens the editor's topic.
+        f.Runner.Started.clear();
+        f.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
+        f.Form->MainEditor->setFocus();
+        QTest::keyClick(f.Form->MainEditor, Qt::Key_F1);
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QCOMPARE(f.Runner.Started[0].Command.Arguments[1], std::string("Editor"));
+
+        // F1 in a dialog opens the dialog's topic.
+        f.Runner.Started.clear();
+        auto* jump = f.Form->findChild<QDialog*>(QStringLiteral("frmJumpProp"));
+        QVERIFY(jump);
+        jump->show();
+        jump->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), jump);
+        QTest::keyClick(jump, Qt::Key_F1);
+        jump->hide();
+        QCOMPARE(f.Runner.Started.size(), size_t(1));
+        QCOMPARE(f.Runner.Started[0].Command.Arguments[1], std::string("JumpProperties"));
+        QVERIFY(f.Dialogs.Messages.empty());
     }
 
     void mapsAreExportedInTheChosenLanguage() {

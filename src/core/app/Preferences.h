@@ -27,7 +27,7 @@ struct TPreferences {
     int32_t AutoSaveInterval = 0; // milliseconds; 0 = auto-save off
     bool DisplayDefTopic = false;
     int32_t TopicsApp = 4;    // 0: topic box sorted; otherwise topic order
-    std::string HelpCompiler; // command line of the help compiler; empty = HCRTF.EXE
+    std::string HelpCompiler; // command line of an outside help compiler; empty = the built-in one
     std::string HelpViewer = DefaultHelpViewer;
     int32_t UndoSteps = 1000; // undo steps each topic keeps
 };

@@ -23,7 +23,7 @@ TfrmButtonProps::TfrmButtonProps(const TDialogServices& services, TfrmDefMacro& 
     btnEdit = MakeButton(QStringLiteral("&Edit"), "btnEdit");
     btnRemove = MakeButton(QStringLiteral("&Remove"), "btnRemove");
     btnRemove->setToolTip(QStringLiteral("Remove keyword"));
-    QPushButton* help = MakeHelpButton(46);
+    QPushButton* help = MakeHelpButton(hcMacros);
     btnOK = MakeButton(QStringLiteral("&OK"), "btnOK");
     btnOK->setDefault(true);
     btnCancel = MakeButton(QStringLiteral("&Cancel"), "btnCancel");

@@ -17,7 +17,7 @@ TfrmDefMacro::TfrmDefMacro(const TDialogServices& services, QWidget* parent)
     btnOK = MakeButton(QStringLiteral("&OK"), "btnOK");
     btnOK->setDefault(true);
     btnCancel = MakeButton(QStringLiteral("&Cancel"), "btnCancel");
-    QPushButton* help = MakeHelpButton(46);
+    QPushButton* help = MakeHelpButton(hcMacros);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLabel(QStringLiteral("Macro"), Edit1));

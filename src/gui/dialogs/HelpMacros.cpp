@@ -9,9 +9,6 @@
 
 namespace taldrin {
 
-// The dialog's own help context.
-constexpr int HelpMacrosHelpContext = 47;
-
 TfrmHelpMacros::TfrmHelpMacros(const TDialogServices& services, TfrmDefMacro& macroDialog,
                                QWidget* parent)
     : TQelDialog(services, parent) {
@@ -24,7 +21,7 @@ TfrmHelpMacros::TfrmHelpMacros(const TDialogServices& services, TfrmDefMacro& ma
     btnOK = MakeButton(QStringLiteral("OK"), "btnOK");
     btnOK->setDefault(true);
     btnCancel = MakeButton(QStringLiteral("Cancel"), "btnCancel");
-    QPushButton* help = MakeHelpButton(HelpMacrosHelpContext);
+    QPushButton* help = MakeHelpButton(hcStartupMacros);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(MakeLabel(QStringLiteral("&Configurable macros"), ListBox1), 0, 0);

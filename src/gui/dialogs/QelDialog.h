@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/HelpContexts.h" // the Help buttons' context numbers
+
 class QComboBox;
 class QLabel;
 class QLineEdit;

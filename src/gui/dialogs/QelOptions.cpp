@@ -83,7 +83,7 @@ TfrmQelOptions::TfrmQelOptions(QWidget* parent) : QDialog(parent) {
     // viewer are whatever the author has installed.
     auto* programs = new QGroupBox(QStringLiteral("Help programs"), general);
     edHelpCompiler = Named(new QLineEdit(programs), "edHelpCompiler");
-    edHelpCompiler->setPlaceholderText(QStringLiteral("HCRTF.EXE"));
+    edHelpCompiler->setPlaceholderText(QStringLiteral("built-in"));
     edHelpViewer = Named(new QLineEdit(programs), "edHelpViewer");
     auto* programsLayout = new QFormLayout(programs);
     programsLayout->addRow(QStringLiteral("Help compiler"), edHelpCompiler);

@@ -102,7 +102,7 @@ TfrmTopicProp::TfrmTopicProp(const TDialogServices& services, TfrmDefMacro& macr
     ConnectInputList(ListBox1, keywords.Buttons, FDialogs, "Add item", "Value: ");
 
     ListBox2 = MakeList("ListBox2");
-    TListPage macros = ListPage(this, ListBox2, "2", MakeHelpButton(46));
+    TListPage macros = ListPage(this, ListBox2, "2", MakeHelpButton(hcMacros));
     PageControl1->addTab(macros.Page, QStringLiteral("Startup Macros"));
     ConnectMacroList(ListBox2, macros.Buttons, macroDialog);
 

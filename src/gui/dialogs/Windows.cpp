@@ -130,7 +130,7 @@ TfrmWindows::TfrmWindows(const TDialogServices& services, TfrmAutoSizer& autoSiz
     btnOK = MakeButton(QStringLiteral("&OK"), "btnOK");
     btnOK->setDefault(true);
     btnCancel = MakeButton(QStringLiteral("&Cancel"), "btnCancel");
-    QPushButton* help = MakeHelpButton(48);
+    QPushButton* help = MakeHelpButton(hcWindowDefinitions);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(MakeLabel(QStringLiteral("Window type"), cbWindowType), 0, 0);
