@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/DialogParts.h"
+
 namespace taldrin {
 
 TfrmAutoSizer::TfrmAutoSizer(QWidget* parent) : QDialog(parent) {
@@ -37,11 +39,7 @@ TfrmAutoSizer::TfrmAutoSizer(QWidget* parent) : QDialog(parent) {
     values->addRow(QStringLiteral("Height:"), lblHeight);
     layout->addLayout(values);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}));
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/ListButtons.h"
 
 namespace taldrin {
@@ -38,11 +39,7 @@ TfrmButtonProps::TfrmButtonProps(const TDialogServices& services, TfrmDefMacro& 
     layout->addWidget(btnRemove, 5, 1);
     layout->addWidget(help, 6, 1);
     layout->setRowStretch(7, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons, 9, 0, 1, 2);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}), 9, 0, 1, 2);
 
     ConnectMacroList(ListBox2, {btnAdd, btnEdit, btnRemove}, macroDialog);
     connect(btnOK, &QPushButton::clicked, this,

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/DialogParts.h"
+
 namespace taldrin {
 
 TfrmDefMacro::TfrmDefMacro(const TDialogServices& services, QWidget* parent)
@@ -22,12 +24,7 @@ TfrmDefMacro::TfrmDefMacro(const TDialogServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLabel(QStringLiteral("Macro"), Edit1));
     layout->addWidget(Edit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({btnOK, btnCancel, help}));
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmDefMacro::OKBtnClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -30,6 +30,14 @@ inline std::string ProjectText(const QString& text) {
     return ToCp1252(text).value_or(std::string());
 }
 
+// The OK button (the default one) and the Cancel button of `dialog`,
+// named OKBtn and CancelBtn.
+inline void MakeOkCancel(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel) {
+    ok = Named(new QPushButton(QStringLiteral("OK"), dialog), "OKBtn");
+    cancel = Named(new QPushButton(QStringLiteral("Cancel"), dialog), "CancelBtn");
+    ok->setDefault(true);
+}
+
 // A row with the buttons pushed to the right.
 inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;

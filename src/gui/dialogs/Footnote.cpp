@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/TopicProps.h"
+#include "gui/dialogs/DialogParts.h"
 
 namespace taldrin {
 
@@ -26,11 +27,7 @@ TfrmFootnote::TfrmFootnote(const TDialogServices& services, QWidget* parent)
     form->addRow(MakeLabel(QStringLiteral("Footnote"), Edit1), Edit1);
     form->addRow(MakeLabel(QStringLiteral("Text"), Edit2), Edit2);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}));
 
     connect(btnOK, &QPushButton::clicked, this, [this] {
         AcceptIf([&] { CheckFootnote(FromQt(Edit1->text()), FromQt(Edit2->text())); });

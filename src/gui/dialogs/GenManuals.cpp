@@ -115,9 +115,7 @@ TfrmGenManuals::TfrmGenManuals(IUserDialogs& dialogs, IFileDialogs& files, QWidg
     optionsLayout->addStretch();
     PageControl1->addTab(options, QStringLiteral("Options"));
 
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(ButtonRow({OKBtn, CancelBtn}));

@@ -65,9 +65,7 @@ TfrmImportCpp::TfrmImportCpp(THelpEditor& editor, IUserDialogs& dialogs, QWidget
     CheckBox2 =
         Named(new QCheckBox(QStringLiteral("Set topic title to default as Context name"), this),
               "CheckBox2");
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn);
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();

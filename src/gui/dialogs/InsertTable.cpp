@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/DialogParts.h"
+
 namespace taldrin {
 
 namespace {
@@ -36,11 +38,7 @@ TfrmInsertTable::TfrmInsertTable(const TDialogServices& services, QWidget* paren
     form->addRow(MakeLabel(QStringLiteral("Number of Columns"), Edit1), Edit1);
     form->addRow(MakeLabel(QStringLiteral("Number of Rows"), Edit2), Edit2);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}));
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 
 #include "gui/AppInfo.h"
 #include "gui/FileDialogs.h"
+#include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/ListButtons.h"
 #include "platform/UserDialogs.h"
 #include "project/Topics.h"
@@ -93,11 +94,7 @@ TfrmJumpProp::TfrmJumpProp(const TDialogServices& services, QWidget* parent)
     window->addWidget(ComboBox2);
     window->addStretch();
     layout->addLayout(window, 1, 1, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons, 3, 0, 1, 3);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}), 3, 0, 1, 3);
     PageControl1->setMinimumSize(380, 150);
 
     ConnectInputList(ListBox1, {btnAdd, btnEdit, btnRemove}, FDialogs, "Add Macro", "Macro:",

@@ -69,9 +69,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     paragraphLayout->addRow(QStringLiteral("Tab stops"), edTabStops);
     PageControl1->addTab(paragraph, QStringLiteral("Paragraph"));
 
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(ButtonRow({OKBtn, CancelBtn}));

@@ -97,9 +97,7 @@ TfrmQelOptions::TfrmQelOptions(QWidget* parent) : QDialog(parent) {
     generalLayout->addStretch();
     PageControl1->addTab(general, QStringLiteral("General"));
 
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(ButtonRow({OKBtn, CancelBtn}));

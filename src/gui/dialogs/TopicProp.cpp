@@ -14,6 +14,7 @@
 
 #include "gui/TextCodec.h"
 #include "gui/dialogs/DefMacro.h"
+#include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/Footnote.h"
 #include "gui/dialogs/ListButtons.h"
 
@@ -126,11 +127,7 @@ TfrmTopicProp::TfrmTopicProp(const TDialogServices& services, TfrmDefMacro& macr
     btnCancel = MakeButton(QStringLiteral("&Cancel"), "btnCancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({btnOK, btnCancel}));
     PageControl1->setMinimumSize(540, 240);
 
     connect(Edit2, &QLineEdit::textEdited, this, &TfrmTopicProp::Edit2Change);
