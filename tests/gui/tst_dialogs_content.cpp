@@ -42,13 +42,7 @@ class TestDialogsContent : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        const QString path = dir->filePath(QStringLiteral("Guide.qel"));
-        WriteTestProject(path, {"Intro", "Shapes", "Colours"}, {}, 1);
-        f.Create();
-        f.Form->SetStartupFile(path);
-        QVERIFY(f.Show());
+        QVERIFY(f.OpenThreeTopics(dir));
         QCOMPARE(f.CurrentContext(), std::string("Intro")); // "Text of Intro"
     }
     void cleanup() { f.Destroy(); }

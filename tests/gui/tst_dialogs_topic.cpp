@@ -40,13 +40,7 @@ class TestDialogsTopic : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        const QString path = dir->filePath(QStringLiteral("Guide.qel"));
-        WriteTestProject(path, {"Intro", "Shapes", "Colours"}, {}, 1);
-        f.Create();
-        f.Form->SetStartupFile(path);
-        QVERIFY(f.Show());
+        QVERIFY(f.OpenThreeTopics(dir));
     }
     void cleanup() { f.Destroy(); }
 

@@ -63,13 +63,7 @@ class TestMainCommandsWalk : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
 
     void Open() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        const QString path = dir->filePath(QStringLiteral("Guide.qel"));
-        WriteTestProject(path, {"Intro", "Shapes", "Colours"}, {}, 1);
-        f.Create();
-        f.Form->SetStartupFile(path);
-        QVERIFY(f.Show());
+        QVERIFY(f.OpenThreeTopics(dir));
         // Every topic starts with a jump to the next one.
         for (int t = 0; t < 3; ++t) {
             TTopicItem& topic = f.Main().Topics.Items(t);

@@ -164,6 +164,19 @@ struct TMainWindowFixture {
         return QTest::qWaitForWindowExposed(Form.get());
     }
 
+    // Writes the three-topic project "Guide.qel" (Intro, Shapes, Colours,
+    // each with a jump to the next) into `dir`, a new temporary folder, and
+    // shows the window on it.
+    bool OpenThreeTopics(std::unique_ptr<QTemporaryDir>& dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid()) return false;
+        const QString path = dir->filePath(QStringLiteral("Guide.qel"));
+        WriteTestProject(path, {"Intro", "Shapes", "Colours"}, {}, 1);
+        Create();
+        Form->SetStartupFile(path);
+        return Show();
+    }
+
     void Destroy() {
         if (Session) Session->Modified = false; // nothing to ask when the window goes
         Form.reset();

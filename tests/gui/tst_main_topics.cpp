@@ -44,13 +44,7 @@ class TestMainTopics : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        const QString path = dir->filePath(QStringLiteral("Guide.qel"));
-        WriteTestProject(path, {"Intro", "Shapes", "Colours"}, {}, 1);
-        f.Create();
-        f.Form->SetStartupFile(path);
-        QVERIFY(f.Show());
+        QVERIFY(f.OpenThreeTopics(dir));
         QCOMPARE(f.Main().Topics.Count(), 3);
     }
     void cleanup() { f.Destroy(); }
