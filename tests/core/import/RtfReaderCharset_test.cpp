@@ -4,29 +4,18 @@
 
 #include <string>
 
+#include "RtfTextCases.h"
 #include "import/RtfCodePages.h"
 #include "import/RtfReader.h"
 
 namespace taldrin {
 namespace {
 
-std::string Paragraphs(const TRtfText& text) {
-    std::string out;
-    for (size_t i = 0; i < text.ParagraphCount(); ++i) {
-        out += text.Paragraph(i);
-        out += '|';
-    }
-    return out;
-}
-
-struct TCase {
-    std::string Rtf;
-    std::string Expected;
-};
+using TCase = TRtfCase;
 
 void CheckAll(std::initializer_list<TCase> cases) {
     for (const TCase& c : cases)
-        EXPECT_EQ(Paragraphs(ReadRtf(c.Rtf)), c.Expected) << c.Rtf;
+        Check(c);
 }
 
 TEST(RtfReaderCharset, DocumentCodePage) {

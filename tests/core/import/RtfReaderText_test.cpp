@@ -3,29 +3,13 @@
 
 #include <string>
 
+#include "RtfTextCases.h"
 #include "import/RtfReader.h"
 
 namespace taldrin {
 namespace {
 
-// The paragraphs of a reader result, each followed by "|".
-std::string Paragraphs(const TRtfText& text) {
-    std::string out;
-    for (size_t i = 0; i < text.ParagraphCount(); ++i) {
-        out += text.Paragraph(i);
-        out += '|';
-    }
-    return out;
-}
-
-struct TCase {
-    std::string Rtf;
-    std::string Expected;
-};
-
-void Check(const TCase& c) {
-    EXPECT_EQ(Paragraphs(ReadRtf(c.Rtf)), c.Expected) << c.Rtf;
-}
+using TCase = TRtfCase;
 
 TEST(RtfReaderText, ParagraphsAndBreaks) {
     const TCase cases[] = {
