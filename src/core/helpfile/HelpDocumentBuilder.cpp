@@ -59,6 +59,10 @@ std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
+// Room for the items of a usual paragraph (a few runs of text, format changes
+// and hotspots), so that most paragraphs take one allocation for them.
+constexpr size_t kItemsReserved = 12;
+
 bool IsMainWindow(const std::string& name) {
     return name.empty() || name == "main";
 }
@@ -325,6 +329,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     proto.TabInterval = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
     std::vector<TParagraph> out;
     TParagraph par = proto;
+    par.Items.reserve(kItemsReserved);
     int32_t font = -1;
     bool inHotspot = false;
     const TChar* hotspotOwner = nullptr;
@@ -344,20 +349,35 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                a.HelpName() == b.HelpName() && a.HelpContext() == b.HelpContext() &&
                a.MacroStr() == b.MacroStr() && a.WindowType() == b.WindowType();
     };
+    // An ordinary character in the format of the one before: by far the most
+    // common element, gathered in runs straight into the text item.
+    auto plain = [&](const TChar& e) {
+        return e.Kind == ckChar && e.JumpType == jtNone && e.Ch != chEnd && e.Ch != chTab &&
+               e.Ch != chLineBreak && e.Ch != chParagraph && e.FontName == w.Last.FontName &&
+               e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
+               e.Color == w.Last.Color;
+    };
     const TCharList& chars = topic.Chars;
     size_t next = 0;
     for (std::span<const TChar> part : {chars.Front(), chars.Back()})
-        for (const TChar& e : part) {
-            const size_t j = next++;
-            // The common case first: an ordinary character in the format of the one before.
-            if (e.Kind == ckChar && e.JumpType == jtNone && !inHotspot && !refused &&
-                e.Ch != chEnd && e.Ch != chTab && e.Ch != chLineBreak && e.Ch != chParagraph &&
-                font >= 0 && font == w.LastFont && e.FontName == w.Last.FontName &&
-                e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
-                e.Color == w.Last.Color) {
-                text(static_cast<char>(e.Ch));
+        for (size_t k = 0; k < part.size();) {
+            if (!inHotspot && !refused && font >= 0 && font == w.LastFont && plain(part[k])) {
+                size_t run = k + 1;
+                while (run < part.size() && plain(part[run]))
+                    ++run;
+                if (par.Items.empty() || par.Items.back().Kind != TItemKind::Text)
+                    par.Items.push_back(TItem{TItemKind::Text});
+                std::string& s = par.Items.back().Text;
+                size_t at = s.size();
+                s.resize(at + (run - k));
+                for (size_t i = k; i < run; ++i)
+                    s[at + (i - k)] = static_cast<char>(part[i].Ch);
+                next += run - k;
+                k = run;
                 continue;
             }
+            const TChar& e = part[k++];
+            const size_t j = next++;
             auto here = [&] { return where + ", element " + std::to_string(j + 1); };
             bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
             // A hotspot ends where its target changes or an ordinary element comes.
@@ -366,6 +386,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
             if (isBreak) {
                 out.push_back(std::move(par));
                 par = proto;
+                par.Items.reserve(kItemsReserved);
                 font = -1;
                 continue;
             }
