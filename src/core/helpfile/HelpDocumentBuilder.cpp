@@ -1,6 +1,7 @@
 // The project in memory turned into the neutral description of the help
 // file: fonts gathered, jumps resolved to context strings and windows,
 // pictures read, and every problem reported with the topic and the place.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,7 @@ class TBuilder {
                                     const std::string& where, TWork& w);
     int32_t FontOf(const TChar& e, TWork& w, bool add);
     int32_t NewFontOf(const TChar& e, bool add);
+    std::tuple<int32_t, uint8_t, uint8_t, uint32_t> FontKeyOf(const TChar& e) const;
     int32_t LoadPicture(const TChar& e, const std::string& where, TWork& w);
     std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where, TWork& w);
     void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
@@ -213,7 +215,7 @@ int32_t TBuilder::FontOf(const TChar& e, TWork& w, bool add) {
     return w.LastFont;
 }
 
-int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
+std::tuple<int32_t, uint8_t, uint8_t, uint32_t> TBuilder::FontKeyOf(const TChar& e) const {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -222,7 +224,12 @@ int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
     uint8_t halfPoints = static_cast<uint8_t>(std::min(2 * e.FontSize, 255));
     uint8_t style = e.FontStyle & 0x0F;
     uint32_t rgb = ToRgb(e.Color);
-    auto key = std::make_tuple(face, halfPoints, style, rgb);
+    return std::make_tuple(face, halfPoints, style, rgb);
+}
+
+int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
+    auto key = FontKeyOf(e);
+    auto [face, halfPoints, style, rgb] = key;
     auto it = FFontIndex.find(key);
     if (it != FFontIndex.end()) return it->second;
     if (!add) return 0; // every format was gathered before the topics are made
@@ -486,25 +493,63 @@ void TBuilder::Topic(int index, TWork& w) {
 }
 
 // Every format and picture in order first, so that the numbers they get do
-// not depend on which thread meets them first.
+// not depend on which thread meets them first. The topics are read side by
+// side, each noting its formats in the order they first come and its
+// pictures; the notes are then taken in topic order, which numbers them as
+// one pass through the whole project would.
 void TBuilder::Prepare(TWork& w) {
-    for (int i = 0; i < S.Topics.Count(); ++i) {
+    using TFontKey = std::tuple<int32_t, uint8_t, uint8_t, uint32_t>;
+    struct TPictureAt {
+        const TChar* Element;
+        bool NonScroll;
+        size_t Number; // of the element, from 1
+    };
+    struct TNotes {
+        std::vector<const TChar*> Formats; // one element of each format, first first
+        std::vector<TPictureAt> Pictures;
+    };
+    const int count = S.Topics.Count();
+    std::vector<TNotes> notes(static_cast<size_t>(count));
+    ForTopicChunks(count, [&](int begin, int end, TChunkProgress&) {
+        std::vector<TFontKey> seen;
+        for (int i = begin; i < end; ++i) {
+            TNotes& n = notes[static_cast<size_t>(i)];
+            seen.clear();
+            const TChar* last = nullptr;
+            auto scan = [&](const TTopicItem& topic, bool nonScroll) {
+                size_t j = 0;
+                for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
+                    for (const TChar& e : part) {
+                        ++j;
+                        if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
+                        if (e.Kind == ckBitmap) n.Pictures.push_back({&e, nonScroll, j});
+                        // Neighbouring elements mostly share their format.
+                        if (last && e.FontName == last->FontName && e.FontSize == last->FontSize &&
+                            e.FontStyle == last->FontStyle && e.Color == last->Color)
+                            continue;
+                        last = &e;
+                        TFontKey key = FontKeyOf(e);
+                        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+                        seen.push_back(key);
+                        n.Formats.push_back(&e);
+                    }
+            };
+            const TTopicItem& t = S.Topics.Items(i);
+            if (t.NonScroll && i < S.NonScroll.Count()) scan(S.NonScroll.Items(i), true);
+            scan(t, false);
+        }
+    });
+    for (int i = 0; i < count; ++i) {
         w.Warnings = &FWarnings[static_cast<size_t>(i)];
-        const TTopicItem& t = S.Topics.Items(i);
-        auto gather = [&](const TTopicItem& topic, const std::string& where) {
-            size_t j = 0;
-            for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
-                for (const TChar& e : part) {
-                    ++j;
-                    if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
-                    FontOf(e, w, true);
-                    if (e.Kind == ckBitmap && !FPictureIndex.count(e.BmpName()))
-                        LoadPicture(e, where + ", element " + std::to_string(j), w);
-                }
-        };
-        if (t.NonScroll && i < S.NonScroll.Count())
-            gather(S.NonScroll.Items(i), Where(i) + ", non-scrolling region");
-        gather(t, Where(i));
+        const TNotes& n = notes[static_cast<size_t>(i)];
+        for (const TChar* e : n.Formats)
+            NewFontOf(*e, true);
+        for (const TPictureAt& p : n.Pictures)
+            if (!FPictureIndex.count(p.Element->BmpName()))
+                LoadPicture(*p.Element,
+                            Where(i) + (p.NonScroll ? ", non-scrolling region" : "") +
+                                ", element " + std::to_string(p.Number),
+                            w);
     }
 }
 
