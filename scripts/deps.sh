@@ -8,7 +8,9 @@ taldrin_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libg
                   # The desktop entry check, the virtual display of ./run and the
                   # tests, the package's dependency lookup, and Wine's help viewer,
                   # which opens the compiled sample in a test.
-                  desktop-file-utils xvfb xauth xdotool dpkg-dev wine)
+                  desktop-file-utils xvfb xauth xdotool dpkg-dev wine
+                  # Screen shots in which that test finds and checks coloured text.
+                  imagemagick)
 
 taldrin_install_missing() {
     local missing=()

@@ -1,6 +1,7 @@
 // The project in memory turned into the neutral description of the help
 // file: fonts gathered, jumps resolved to context strings and windows,
 // pictures read, and every problem reported with the topic and the place.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,10 @@ std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
+// Room for the items of a usual paragraph (a few runs of text, format changes
+// and hotspots), so that most paragraphs take one allocation for them.
+constexpr size_t kItemsReserved = 12;
+
 bool IsMainWindow(const std::string& name) {
     return name.empty() || name == "main";
 }
@@ -88,6 +93,7 @@ class TBuilder {
                                     const std::string& where, TWork& w);
     int32_t FontOf(const TChar& e, TWork& w, bool add);
     int32_t NewFontOf(const TChar& e, bool add);
+    std::tuple<int32_t, uint8_t, uint8_t, uint32_t> FontKeyOf(const TChar& e) const;
     int32_t LoadPicture(const TChar& e, const std::string& where, TWork& w);
     std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where, TWork& w);
     void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
@@ -209,7 +215,7 @@ int32_t TBuilder::FontOf(const TChar& e, TWork& w, bool add) {
     return w.LastFont;
 }
 
-int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
+std::tuple<int32_t, uint8_t, uint8_t, uint32_t> TBuilder::FontKeyOf(const TChar& e) const {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -218,7 +224,12 @@ int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
     uint8_t halfPoints = static_cast<uint8_t>(std::min(2 * e.FontSize, 255));
     uint8_t style = e.FontStyle & 0x0F;
     uint32_t rgb = ToRgb(e.Color);
-    auto key = std::make_tuple(face, halfPoints, style, rgb);
+    return std::make_tuple(face, halfPoints, style, rgb);
+}
+
+int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
+    auto key = FontKeyOf(e);
+    auto [face, halfPoints, style, rgb] = key;
     auto it = FFontIndex.find(key);
     if (it != FFontIndex.end()) return it->second;
     if (!add) return 0; // every format was gathered before the topics are made
@@ -325,6 +336,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     proto.TabInterval = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
     std::vector<TParagraph> out;
     TParagraph par = proto;
+    par.Items.reserve(kItemsReserved);
     int32_t font = -1;
     bool inHotspot = false;
     const TChar* hotspotOwner = nullptr;
@@ -344,20 +356,35 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                a.HelpName() == b.HelpName() && a.HelpContext() == b.HelpContext() &&
                a.MacroStr() == b.MacroStr() && a.WindowType() == b.WindowType();
     };
+    // An ordinary character in the format of the one before: by far the most
+    // common element, gathered in runs straight into the text item.
+    auto plain = [&](const TChar& e) {
+        return e.Kind == ckChar && e.JumpType == jtNone && e.Ch != chEnd && e.Ch != chTab &&
+               e.Ch != chLineBreak && e.Ch != chParagraph && e.FontName == w.Last.FontName &&
+               e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
+               e.Color == w.Last.Color;
+    };
     const TCharList& chars = topic.Chars;
     size_t next = 0;
     for (std::span<const TChar> part : {chars.Front(), chars.Back()})
-        for (const TChar& e : part) {
-            const size_t j = next++;
-            // The common case first: an ordinary character in the format of the one before.
-            if (e.Kind == ckChar && e.JumpType == jtNone && !inHotspot && !refused &&
-                e.Ch != chEnd && e.Ch != chTab && e.Ch != chLineBreak && e.Ch != chParagraph &&
-                font >= 0 && font == w.LastFont && e.FontName == w.Last.FontName &&
-                e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
-                e.Color == w.Last.Color) {
-                text(static_cast<char>(e.Ch));
+        for (size_t k = 0; k < part.size();) {
+            if (!inHotspot && !refused && font >= 0 && font == w.LastFont && plain(part[k])) {
+                size_t run = k + 1;
+                while (run < part.size() && plain(part[run]))
+                    ++run;
+                if (par.Items.empty() || par.Items.back().Kind != TItemKind::Text)
+                    par.Items.push_back(TItem{TItemKind::Text});
+                std::string& s = par.Items.back().Text;
+                size_t at = s.size();
+                s.resize(at + (run - k));
+                for (size_t i = k; i < run; ++i)
+                    s[at + (i - k)] = static_cast<char>(part[i].Ch);
+                next += run - k;
+                k = run;
                 continue;
             }
+            const TChar& e = part[k++];
+            const size_t j = next++;
             auto here = [&] { return where + ", element " + std::to_string(j + 1); };
             bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
             // A hotspot ends where its target changes or an ordinary element comes.
@@ -366,6 +393,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
             if (isBreak) {
                 out.push_back(std::move(par));
                 par = proto;
+                par.Items.reserve(kItemsReserved);
                 font = -1;
                 continue;
             }
@@ -465,25 +493,63 @@ void TBuilder::Topic(int index, TWork& w) {
 }
 
 // Every format and picture in order first, so that the numbers they get do
-// not depend on which thread meets them first.
+// not depend on which thread meets them first. The topics are read side by
+// side, each noting its formats in the order they first come and its
+// pictures; the notes are then taken in topic order, which numbers them as
+// one pass through the whole project would.
 void TBuilder::Prepare(TWork& w) {
-    for (int i = 0; i < S.Topics.Count(); ++i) {
+    using TFontKey = std::tuple<int32_t, uint8_t, uint8_t, uint32_t>;
+    struct TPictureAt {
+        const TChar* Element;
+        bool NonScroll;
+        size_t Number; // of the element, from 1
+    };
+    struct TNotes {
+        std::vector<const TChar*> Formats; // one element of each format, first first
+        std::vector<TPictureAt> Pictures;
+    };
+    const int count = S.Topics.Count();
+    std::vector<TNotes> notes(static_cast<size_t>(count));
+    ForTopicChunks(count, [&](int begin, int end, TChunkProgress&) {
+        std::vector<TFontKey> seen;
+        for (int i = begin; i < end; ++i) {
+            TNotes& n = notes[static_cast<size_t>(i)];
+            seen.clear();
+            const TChar* last = nullptr;
+            auto scan = [&](const TTopicItem& topic, bool nonScroll) {
+                size_t j = 0;
+                for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
+                    for (const TChar& e : part) {
+                        ++j;
+                        if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
+                        if (e.Kind == ckBitmap) n.Pictures.push_back({&e, nonScroll, j});
+                        // Neighbouring elements mostly share their format.
+                        if (last && e.FontName == last->FontName && e.FontSize == last->FontSize &&
+                            e.FontStyle == last->FontStyle && e.Color == last->Color)
+                            continue;
+                        last = &e;
+                        TFontKey key = FontKeyOf(e);
+                        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+                        seen.push_back(key);
+                        n.Formats.push_back(&e);
+                    }
+            };
+            const TTopicItem& t = S.Topics.Items(i);
+            if (t.NonScroll && i < S.NonScroll.Count()) scan(S.NonScroll.Items(i), true);
+            scan(t, false);
+        }
+    });
+    for (int i = 0; i < count; ++i) {
         w.Warnings = &FWarnings[static_cast<size_t>(i)];
-        const TTopicItem& t = S.Topics.Items(i);
-        auto gather = [&](const TTopicItem& topic, const std::string& where) {
-            size_t j = 0;
-            for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
-                for (const TChar& e : part) {
-                    ++j;
-                    if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
-                    FontOf(e, w, true);
-                    if (e.Kind == ckBitmap && !FPictureIndex.count(e.BmpName()))
-                        LoadPicture(e, where + ", element " + std::to_string(j), w);
-                }
-        };
-        if (t.NonScroll && i < S.NonScroll.Count())
-            gather(S.NonScroll.Items(i), Where(i) + ", non-scrolling region");
-        gather(t, Where(i));
+        const TNotes& n = notes[static_cast<size_t>(i)];
+        for (const TChar* e : n.Formats)
+            NewFontOf(*e, true);
+        for (const TPictureAt& p : n.Pictures)
+            if (!FPictureIndex.count(p.Element->BmpName()))
+                LoadPicture(*p.Element,
+                            Where(i) + (p.NonScroll ? ", non-scrolling region" : "") +
+                                ", element " + std::to_string(p.Number),
+                            w);
     }
 }
 

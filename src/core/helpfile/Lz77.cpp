@@ -1,6 +1,8 @@
 #include "helpfile/Lz77.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "util/Errors.h"
 
@@ -19,6 +21,26 @@ constexpr int kMaxChain = 8;
 inline uint32_t Hash3(const unsigned char* p) {
     uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
     return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+// How many bytes at `a` equal those at `b`, up to `limit`, stopping at a
+// byte of `a` kept as a literal. Eight bytes are compared at a time: the
+// first differing or fixed byte is the lowest marked byte of the word.
+inline size_t MatchLength(const unsigned char* a, const unsigned char* b, const uint8_t* fixed,
+                          size_t limit) {
+    size_t len = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; len + 8 <= limit; len += 8) {
+            uint64_t x, y, f;
+            std::memcpy(&x, a + len, 8);
+            std::memcpy(&y, b + len, 8);
+            std::memcpy(&f, fixed + len, 8);
+            if (uint64_t stop = (x ^ y) | f) return len + std::countr_zero(stop) / 8;
+        }
+    }
+    while (len < limit && a[len] == b[len] && !fixed[len])
+        ++len;
+    return len;
 }
 
 } // namespace
@@ -77,9 +99,7 @@ void TLz77Encoder::Encode(size_t end) {
                 size_t c = static_cast<size_t>(cand);
                 if (FPos - c > kWindow) break;
                 if (d[c + bestLen] == d[FPos + bestLen]) {
-                    size_t len = 0;
-                    while (len < maxLen && d[c + len] == d[FPos + len] && !fixed[c + len])
-                        ++len;
+                    size_t len = MatchLength(d + c, d + FPos, fixed + c, maxLen);
                     if (len > bestLen) {
                         bestLen = len;
                         bestDist = FPos - c;

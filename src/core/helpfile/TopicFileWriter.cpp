@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -103,10 +104,9 @@ class TTopicLayout {
         }
     }
 
-    std::string Bytes(size_t k) const {
+    // The bytes of record k, added to `out`.
+    void PutRecord(size_t k, TBytesOut& out) const {
         const TRecord& r = Records[k];
-        TBytesOut out;
-        out.Data.reserve(r.Size());
         out.U32(static_cast<uint32_t>(r.Size()));
         out.U32(static_cast<uint32_t>(r.Data2.size()));
         out.U32(k == 0 ? kNone : Pos[k - 1]);
@@ -127,7 +127,6 @@ class TTopicLayout {
             out.Bytes(r.Data1);
         }
         out.Bytes(r.Data2);
-        return std::move(out.Data);
     }
 
     // The fields that point forward: unknown while a record is placed, kept
@@ -139,23 +138,21 @@ class TTopicLayout {
         size_t Block;
         std::array<uint32_t, 4> At;
     };
-    static std::vector<std::pair<size_t, TField>> FieldsOf(const TRecord& r) {
-        std::vector<std::pair<size_t, TField>> f{{12, fNext}};
-        if (r.Type == kRecordTopicHeader) {
-            f.insert(f.end(), {{25, fBrowseBack},
-                               {29, fBrowseNext},
-                               {37, fNonScroll},
-                               {41, fScroll},
-                               {45, fNextTopic}});
-        }
-        return f;
+    static std::span<const std::pair<size_t, TField>> FieldsOf(const TRecord& r) {
+        static constexpr std::pair<size_t, TField> kHeaderFields[] = {
+            {12, fNext},      {25, fBrowseBack}, {29, fBrowseNext},
+            {37, fNonScroll}, {41, fScroll},     {45, fNextTopic}};
+        if (r.Type == kRecordTopicHeader) return kHeaderFields;
+        return std::span(kHeaderFields, 1);
     }
 
     // Fills each block with records while their compressed bytes fit, in one
     // pass of the compressor: the record that does not fit is taken back out
     // and begins the next block.
     void Place(std::vector<size_t>& starts, std::vector<std::string>& packed) {
-        std::string raw;
+        TBytesOut unpacked; // the bytes of the block being filled
+        std::string& raw = unpacked.Data;
+        raw.reserve(kMaxBlockData);
         std::unique_ptr<TLz77Encoder> encoder;
         auto close = [&] {
             if (encoder) packed.push_back(std::move(encoder->Output()));
@@ -168,19 +165,19 @@ class TTopicLayout {
                 starts.push_back(k);
                 raw.clear();
                 encoder = std::make_unique<TLz77Encoder>(raw);
+                encoder->Output().reserve(kMaxPacked + 64);
             }
             size_t block = starts.size() - 1;
             size_t base = raw.size();
             Pos[k] = static_cast<uint32_t>(block) * kPositionsPerBlock + kTopicBlockHeader +
                      static_cast<uint32_t>(base);
-            std::string bytes = Bytes(k);
-            if (base + bytes.size() > kMaxBlockData && base > 0) {
+            if (base + Records[k].Size() > kMaxBlockData && base > 0) {
                 close();
                 continue;
             }
             TLz77Encoder::TMark mark = encoder->Mark();
             size_t patchCount = Patches.size();
-            raw += bytes;
+            PutRecord(k, unpacked);
             for (const auto& [at, field] : FieldsOf(Records[k])) {
                 encoder->Encode(base + at);
                 TPatch p{k, field, block, {}};

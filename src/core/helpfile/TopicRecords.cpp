@@ -24,7 +24,16 @@ int32_t HalfPoints(int32_t twips) {
 
 class TRecordMaker {
   public:
-    TRecordMaker(const TParagraph& p, std::vector<TRecord>& out) : P(p), Out(out) {}
+    TRecordMaker(const TParagraph& p, std::vector<TRecord>& out) : P(p), Out(out) {
+        // Most paragraphs fit one record: room for all their text at once.
+        size_t text = 0;
+        for (const TItem& item : p.Items)
+            text += item.Text.size() + 1;
+        text = std::min(text, kMaxRecordSize);
+        T.reserve(text);
+        Text.reserve(text);
+        F.Data.reserve(64);
+    }
 
     void Make() {
         Begin();

@@ -56,6 +56,9 @@ void CheckNestedArgument(ISettingsStore& store, std::string_view arg, bool ended
     if (!nested.empty() && nested.front() == '"') {
         nested.erase(0, 1);
         if (!nested.empty() && nested.back() == '"') nested.pop_back();
+    } else if (nested.size() >= 2 && nested.front() == '`' && nested.back() == '\'') {
+        // The viewer's other string form: `About()'.
+        nested = nested.substr(1, nested.size() - 2);
     }
     if (endedByParen && !IsCompleteCall(nested)) nested += ')';
     CheckMacroAt(store, nested, levelsLeft - 1);
@@ -93,18 +96,25 @@ bool CheckMacroAt(ISettingsStore& store, std::string_view input, int levelsLeft)
         return true;
     }
 
-    // Split the arguments at commas outside double quotes; the first closing
-    // parenthesis outside quotes ends the call and nothing after it is read.
+    // Split the arguments at commas outside strings; the first closing
+    // parenthesis outside strings ends the call and nothing after it is read.
+    // A string is in double quotes or, as the viewer also reads them, opened
+    // by ` and closed by ' (these nest: `a `b' c').
     std::string argument;
     size_t quotes = 0;
+    size_t ticks = 0; // open `...' strings
     size_t count = 0;
     for (char c : rest) {
-        if (c == '"') {
+        if (c == '"' && ticks == 0) {
             ++quotes;
             argument += c;
             continue;
         }
-        if ((c == ',' || c == ')') && quotes % 2 == 0) {
+        if (quotes % 2 == 0) {
+            if (c == '`') ++ticks;
+            if (c == '\'' && ticks > 0) --ticks;
+        }
+        if ((c == ',' || c == ')') && quotes % 2 == 0 && ticks == 0) {
             const bool endedByParen = c == ')';
             const char kind = count < args.size() ? args[count] : 'n';
             if (kind == 'd') CheckNumberArgument(argument);

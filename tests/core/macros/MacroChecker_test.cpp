@@ -96,6 +96,16 @@ TEST_F(MacroCheckerTest, BuiltInTableCases) {
         {"CreateButton(\"up\", \"&Up\", \"JumpId(`main.hlp')\")", "OK"},
         {"CreateButton(\"up\", \"&Up\", \"SetContents(`main.hlp')\")",
          "macro: Parameter missing. Macro \"SetContents\""},
+        // The `...' string form: commas and parentheses inside belong to
+        // the string, and a nested macro loses the pair around it.
+        {"CreateButton(`btn_about', `&About', `About()')", "OK"},
+        {"CreateButton(`up', `&Up', `JumpId(`main.hlp', `idx')')", "OK"},
+        {"JumpKeyword(`a.hlp', `f(x), g')", "OK"},
+        {"CreateButton(`b', `&Back', `Nope()')", "macro: Invalid macro name \"Nope\""},
+        {"CreateButton(`up', `&Up', `SetContents(`main.hlp')')",
+         "macro: Parameter missing. Macro \"SetContents\""},
+        {"SetContents(`a, b')", "macro: Parameter missing. Macro \"SetContents\""},
+        {"JumpId(\"don't\", \"ctx\")", "OK"},
         {"CreateButton(\"b\", \"&Back\", Nope())", "macro: Invalid macro name \"Nope\""},
         {"CreateButton(\"b\", \"&Back\", Back(1))", "macro: Macro Back take no arguments"},
         {"ChangeButtonBinding(\"b\", JumpContents(\"x\"))", "OK"},
