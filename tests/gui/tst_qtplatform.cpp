@@ -198,8 +198,10 @@ class TestQtPlatform : public QObject {
         QCOMPARE(fonts, offered.Names);
         // Each Windows name is drawn with its stand-in.
         for (const TFontStandIn& standIn : offered.StandIns) {
+            // Qt names a family that two foundries make with its foundry:
+            // "P052 [UKWN]" is the face "P052".
             const QFontInfo drawn(QFont(FromCp1252(standIn.WindowsName)));
-            QCOMPARE(drawn.family(), FromCp1252(standIn.Family));
+            QCOMPARE(PlainFamilyName(drawn.family().toStdString()), standIn.Family);
         }
         if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
             QVERIFY(std::find(fonts.begin(), fonts.end(), "Arial") != fonts.end());

@@ -136,7 +136,10 @@ void TQtCanvas::SetFont(const TFontSpec& font) {
     FFont = font;
     if (sameFace && FMetrics) return; // only the colour changed
     const QString family = FromCp1252(font.Name);
-    FQFont = QFont(family);
+    // Text in the symbol font is drawn as the Unicode characters its codes
+    // stand for, in a face that has them: the face standing in for "Symbol"
+    // here may keep its glyphs under other codes and draw nothing.
+    FQFont = IsSymbolFont(family) ? QFont(QStringLiteral("DejaVu Sans")) : QFont(family);
     FQFont.setPixelSize(PointsToPixels(font.Size, FPixelsPerInch));
     FQFont.setBold(font.Style & fsBold);
     FQFont.setItalic(font.Style & fsItalic);
