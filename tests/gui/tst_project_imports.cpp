@@ -7,24 +7,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "AnsweringSubstitution.h"
 #include "ProjectCommandsFixture.h"
 #include "gui/dialogs/ImportCpp.h"
-#include "platform/FontSubstitution.h"
 
 using namespace taldrin;
 
 namespace {
-class TAnsweringSubstitution : public IFontSubstitution {
-  public:
-    std::optional<int32_t> ChooseSubstitute(const std::string& missing,
-                                            const std::vector<std::string>&) override {
-        Asked.push_back(missing);
-        return Answer;
-    }
-    std::vector<std::string> Asked;
-    std::optional<int32_t> Answer;
-};
-
 const QString Fixtures = QStringLiteral(TALDRIN_FIXTURES "/import/");
 } // namespace
 

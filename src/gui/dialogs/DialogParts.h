@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the project dialogs share: named widgets, an OK / Cancel
 // button row, and project text in and out of line edits.
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +32,15 @@ inline std::string ProjectText(const QString& text) {
 }
 
 // The OK button (the default one) and the Cancel button of `dialog`,
-// named OKBtn and CancelBtn.
-inline void MakeOkCancel(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel) {
-    ok = Named(new QPushButton(QStringLiteral("OK"), dialog), "OKBtn");
-    cancel = Named(new QPushButton(QStringLiteral("Cancel"), dialog), "CancelBtn");
+// named OKBtn and CancelBtn; Cancel rejects the dialog, what OK does is the
+// dialog's own.
+inline void MakeOkCancel(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
+                         const QString& okText = QStringLiteral("OK"),
+                         const QString& cancelText = QStringLiteral("Cancel")) {
+    ok = Named(new QPushButton(okText, dialog), "OKBtn");
+    cancel = Named(new QPushButton(cancelText, dialog), "CancelBtn");
     ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 // A row with the buttons pushed to the right.

@@ -33,9 +33,7 @@ TfrmFind::TfrmFind(QWidget* parent) : QDialog(parent) {
     RadioButton5 = Named(new QRadioButton(QStringLiteral("Current topic"), this), "RadioButton5");
     RadioButton1->setChecked(true);
     RadioButton5->setChecked(true);
-    OKBtn = Named(new QPushButton(QStringLiteral("&OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
 
     auto* search = new QHBoxLayout;
     search->addWidget(label);
@@ -50,7 +48,6 @@ TfrmFind::TfrmFind(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(380);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmFind::Execute(TFindOptions& options) {

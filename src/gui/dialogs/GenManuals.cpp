@@ -146,7 +146,6 @@ TfrmGenManuals::TfrmGenManuals(IUserDialogs& dialogs, IFileDialogs& files, QWidg
     connect(btnFontJump, &QPushButton::clicked, this,
             [this] { ChooseFont(FontJump, ColorJump, QStringLiteral("Jumps")); });
     connect(OKBtn, &QPushButton::clicked, this, &TfrmGenManuals::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmGenManuals::FillTopics(const std::vector<std::string>& contexts) {

@@ -95,7 +95,6 @@ TfrmImportCpp::TfrmImportCpp(THelpEditor& editor, IUserDialogs& dialogs, QWidget
             [this] { Run(&THeaderImport::ExcludeBtnClick); });
     connect(ExAllBtn, &QPushButton::clicked, this, [this] { Run(&THeaderImport::ExcAllBtnClick); });
     connect(OKBtn, &QPushButton::clicked, this, &TfrmImportCpp::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmImportCpp::LoadDefines(const std::string& fileName) {

@@ -76,7 +76,6 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(420);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmOptions::Load(const TProjectOptionsValues& values) {

@@ -103,7 +103,6 @@ TfrmQelOptions::TfrmQelOptions(QWidget* parent) : QDialog(parent) {
     layout->addLayout(ButtonRow({OKBtn, CancelBtn}));
 
     connect(OKBtn, &QPushButton::clicked, this, &TfrmQelOptions::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmQelOptions::Load(const std::vector<std::string>& fonts,

@@ -18,9 +18,7 @@ TfrmReplace::TfrmReplace(QWidget* parent) : QDialog(parent) {
     RadioButton4 = Named(new QRadioButton(QStringLiteral("All topics"), this), "RadioButton4");
     RadioButton5 = Named(new QRadioButton(QStringLiteral("Current topic"), this), "RadioButton5");
     RadioButton5->setChecked(true);
-    OKBtn = Named(new QPushButton(QStringLiteral("&OK"), this), "OKBtn");
-    CancelBtn = Named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelBtn");
-    OKBtn->setDefault(true);
+    MakeOkCancel(this, OKBtn, CancelBtn, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(Named(new QLabel(QStringLiteral("Search For: "), this), "Label1"), 0, 0);
@@ -38,7 +36,6 @@ TfrmReplace::TfrmReplace(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(380);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmReplace::Execute(TReplaceOptions& options) {

@@ -89,16 +89,16 @@ std::optional<TFontSpec> TQtChooserDialogs::ChooseFont(const TFontSpec& initial)
 
     QFont chosen = fonts->currentFont();
     std::optional<std::string> name = ToCp1252(chosen.family());
-    TFontSpec spec;
+    TFontSpec picked;
     // The face chosen is stored under the name the font box offers for it:
     // "Liberation Sans" as "Arial", "C059 [urw]" as "C059".
-    spec.Name = name && chosen.family() != shownFamily ? OfferedFontName(*name) : initial.Name;
-    spec.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
-    spec.Style =
+    picked.Name = name && chosen.family() != shownFamily ? OfferedFontName(*name) : initial.Name;
+    picked.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
+    picked.Style =
         static_cast<TFontStyles>((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
                                  (chosen.underline() ? fsUnderline : 0));
-    spec.Color = static_cast<TColor>(color->currentData().toUInt());
-    return spec;
+    picked.Color = static_cast<TColor>(color->currentData().toUInt());
+    return picked;
 }
 
 std::optional<TColor> TQtChooserDialogs::ChooseColor(TColor initial) {

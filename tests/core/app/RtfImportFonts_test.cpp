@@ -1,24 +1,13 @@
 // The font question before an RTF import.
 #include <gtest/gtest.h>
 
+#include "AnsweringSubstitution.h"
 #include "app/RtfImportFonts.h"
 #include "import/RtfReader.h"
-#include "platform/FontSubstitution.h"
 #include "project/Session.h"
 
 namespace taldrin {
 namespace {
-
-class TAnsweringSubstitution : public IFontSubstitution {
-  public:
-    std::optional<int32_t> ChooseSubstitute(const std::string& missing,
-                                            const std::vector<std::string>&) override {
-        Asked.push_back(missing);
-        return Answer;
-    }
-    std::vector<std::string> Asked;
-    std::optional<int32_t> Answer;
-};
 
 TEST(RtfImportFonts, AsksOnceForEachMissingFaceTheTextUses) {
     // f0 is installed (in another letter case), f1 and f3 are missing and
