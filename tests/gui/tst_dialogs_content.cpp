@@ -2,6 +2,7 @@
 // Properties and the window's content dialogs), button properties with the
 // macro dialog, the startup macros, Format chars, Insert > Bitmap, Clear and
 // the insert-table dialog.
+#include "QtTestMain.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -293,5 +294,5 @@ class TestDialogsContent : public QObject {
     }
 };
 
-QTEST_MAIN(TestDialogsContent)
+TALDRIN_WIDGET_TEST_MAIN(TestDialogsContent)
 #include "tst_dialogs_content.moc"

@@ -1,6 +1,7 @@
 // The topic properties dialog (Topics > Properties, and after New topic)
 // with the footnote dialog, and the window definitions dialog (Project >
 // Windows) with the autosizer.
+#include "QtTestMain.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -220,5 +221,5 @@ class TestDialogsTopic : public QObject {
     }
 };
 
-QTEST_MAIN(TestDialogsTopic)
+TALDRIN_WIDGET_TEST_MAIN(TestDialogsTopic)
 #include "tst_dialogs_topic.moc"

@@ -2,6 +2,7 @@
 // screen's own pixels, so text is as sharp as at ratio 1 - neither enlarged
 // from a picture of logical pixels (blocks of 2 x 2 equal pixels) nor
 // smoothed (soft edges).
+#include "QtTestMain.h"
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -124,9 +125,14 @@ class TestEditorHiDpi : public QObject {
 int main(int argc, char** argv) {
     // The screen's density is fixed when the application starts.
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    TestEditorHiDpi test;
-    return QTest::qExec(&test, argc, argv);
+    int result;
+    {
+        QApplication app(argc, argv);
+        TestEditorHiDpi test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    taldrin::AwaitOtherThreadsEnding();
+    return result;
 }
 
 #include "tst_editor_hidpi.moc"

@@ -1,6 +1,7 @@
 // The editor in a real window: the Qt canvas, keys and typed characters,
 // the system clipboard, and both editors in one window painting what the
 // author types, with the pictures checked pixel by pixel.
+#include "QtTestMain.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -705,5 +706,5 @@ class TestEditorWidget : public QObject {
     }
 };
 
-QTEST_MAIN(TestEditorWidget)
+TALDRIN_WIDGET_TEST_MAIN(TestEditorWidget)
 #include "tst_editorwidget.moc"

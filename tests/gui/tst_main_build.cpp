@@ -1,6 +1,7 @@
 // The build commands of the main window: Export RTF and help project,
 // Compile with its output window (the compiler runs while the window stays
 // responsive), Run ( View Help ) and the context map export.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -369,5 +370,5 @@ class TestMainBuild : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainBuild)
+TALDRIN_WIDGET_TEST_MAIN(TestMainBuild)
 #include "tst_main_build.moc"

@@ -4,6 +4,7 @@
 // text on the clipboard, a modified project), and the window, the project,
 // the files, the clipboard or the boxes and dialogs it shows must differ
 // afterwards. A command that cannot act must say why, which shows too.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -158,5 +159,5 @@ class TestMainCommandsWalk : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainCommandsWalk)
+TALDRIN_WIDGET_TEST_MAIN(TestMainCommandsWalk)
 #include "tst_main_commands_walk.moc"

@@ -2,6 +2,7 @@
 // central area and the non-scrolling-region editor above it, the active
 // editor, the status bar panels, the Edit menu's clipboard commands and the
 // pop-up menu; and a picture of the window on the sample project.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -210,5 +211,5 @@ class TestMainEditors : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainEditors)
+TALDRIN_WIDGET_TEST_MAIN(TestMainEditors)
 #include "tst_main_editors.moc"

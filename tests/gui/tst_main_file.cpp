@@ -1,6 +1,7 @@
 // The project file commands of the main window: New, Open, Reopen, Save,
 // Save As with the backup copy, the save question, auto-save, the settings
 // written at close, and files dropped on the window.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -307,5 +308,5 @@ class TestMainFile : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainFile)
+TALDRIN_WIDGET_TEST_MAIN(TestMainFile)
 #include "tst_main_file.moc"

@@ -1,5 +1,6 @@
 // The file dialogs' filters in the program's "description|patterns" form as
 // Qt name filters, and the default extension of a chosen name.
+#include "QtTestMain.h"
 #include <QTest>
 
 #include "gui/FileFilter.h"
@@ -48,5 +49,5 @@ class TestMainFilter : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainFilter)
+TALDRIN_WIDGET_TEST_MAIN(TestMainFilter)
 #include "tst_main_filter.moc"

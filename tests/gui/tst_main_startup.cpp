@@ -1,6 +1,7 @@
 // Start-up: the preferences read from the settings, the default font and
 // size, the project named on the command line or remembered as the last
 // project, and what the user sees when that project cannot be read.
+#include "QtTestMain.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
@@ -194,5 +195,5 @@ class TestMainStartup : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainStartup)
+TALDRIN_WIDGET_TEST_MAIN(TestMainStartup)
 #include "tst_main_startup.moc"

@@ -2,6 +2,7 @@
 // Duplicate, Find Topic, Goto Topic, the topic box, Jump > To, Jump to
 // Topic, Back to topic) on both editors, and the text-attribute bar on the
 // active editor's selection.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -257,5 +258,5 @@ class TestMainTopics : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainTopics)
+TALDRIN_WIDGET_TEST_MAIN(TestMainTopics)
 #include "tst_main_topics.moc"

@@ -1,5 +1,6 @@
 // Undo and redo through the Edit menu, and the clipboard's three forms
 // (private elements, RTF, plain text) through the system clipboard.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -143,5 +144,5 @@ class TestMainUndo : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainUndo)
+TALDRIN_WIDGET_TEST_MAIN(TestMainUndo)
 #include "tst_main_undo.moc"

@@ -2,6 +2,7 @@
 // status bar as they stand after start, and the behaviour that needs no
 // project: View toggles, A+ / A-, failures of commands, dropped files and
 // the save question.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -479,5 +480,5 @@ class TestMainWindow : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+TALDRIN_WIDGET_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,6 +1,7 @@
 // Project > Contents on the sample project: the contents window reads the
 // contents file, its tree takes the keys and drops of the editing rules,
 // its fields edit the entries, and OK writes the file.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,5 +181,5 @@ class TestProjectContents : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectContents)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectContents)
 #include "tst_project_contents.moc"

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "ProjectCommandsFixture.h"
+#include "QtTestMain.h"
 #include "gui/ProjectDialogs.h"
 #include "gui/dialogs/DelphiParse.h"
 #include "output/HelpSource.h"
@@ -91,5 +92,5 @@ class TestProjectDelphi : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectDelphi)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectDelphi)
 #include "tst_project_delphi.moc"

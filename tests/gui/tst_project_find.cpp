@@ -1,5 +1,6 @@
 // Search > Find (Ctrl+F) and Search > Replace (Ctrl+R) on the sample
 // project, through their dialogs; Find Topic on Ctrl+Shift+F.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,5 +123,5 @@ class TestProjectFind : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectFind)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectFind)
 #include "tst_project_find.moc"

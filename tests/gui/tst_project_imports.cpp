@@ -1,6 +1,7 @@
 // File > Import > Rich Text Format file and > C, C++ Header file on the
 // sample project: the file dialog, the font question, the import dialog,
 // and what ends up in the project.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -121,5 +122,5 @@ class TestProjectImports : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectImports)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectImports)
 #include "tst_project_imports.moc"

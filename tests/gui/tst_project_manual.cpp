@@ -1,5 +1,6 @@
 // File > Export > Manual on the sample project: the chosen topics, in the
 // order chosen, written as one printable RTF file.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,5 +90,5 @@ class TestProjectManual : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectManual)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectManual)
 #include "tst_project_manual.moc"

@@ -1,5 +1,6 @@
 // View > Options (the preferences) and Project > Options on the sample
 // project, through their dialogs.
+#include "QtTestMain.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,5 +136,5 @@ class TestProjectOptions : public QObject {
     }
 };
 
-QTEST_MAIN(TestProjectOptions)
+TALDRIN_WIDGET_TEST_MAIN(TestProjectOptions)
 #include "tst_project_options.moc"

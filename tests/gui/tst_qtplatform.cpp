@@ -1,6 +1,7 @@
 // The Qt implementations of the platform services: text conversion at the
 // widgets' edge, message and input boxes, the progress bar, pictures and the
 // font catalog.
+#include "QtTestMain.h"
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -208,5 +209,5 @@ class TestQtPlatform : public QObject {
     }
 };
 
-QTEST_MAIN(TestQtPlatform)
+TALDRIN_WIDGET_TEST_MAIN(TestQtPlatform)
 #include "tst_qtplatform.moc"

@@ -1,6 +1,7 @@
 // The settings store on QSettings: values come back byte for byte, survive
 // a new store, and the preferences and macro table work on it. Every test
 // works in a temporary folder, never in the user's own settings.
+#include "QtTestMain.h"
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -129,5 +130,5 @@ class TestSettingsStore : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+TALDRIN_GUILESS_TEST_MAIN(TestSettingsStore)
 #include "tst_settings_store.moc"

@@ -2,6 +2,7 @@
 // with OK until a font is chosen, and the question through
 // TQtFontSubstitution gives the chosen position, or nothing when the dialog
 // was closed without a choice.
+#include "QtTestMain.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,5 +153,5 @@ class TestSubstFonts : public QObject {
     }
 };
 
-QTEST_MAIN(TestSubstFonts)
+TALDRIN_WIDGET_TEST_MAIN(TestSubstFonts)
 #include "tst_substfonts.moc"

@@ -1,6 +1,7 @@
 // Where the windows open, on a small screen at 150 %: the offscreen
 // screen's 800 x 800 pixels are 533 x 533 logical pixels, narrower than the
 // main window's preferred 860.
+#include "QtTestMain.h"
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -117,9 +118,14 @@ class TestWindowPlacement : public QObject {
 int main(int argc, char** argv) {
     // The screen's scale is fixed when the application starts.
     qputenv("QT_SCALE_FACTOR", "1.5");
-    QApplication app(argc, argv);
-    TestWindowPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    int result;
+    {
+        QApplication app(argc, argv);
+        TestWindowPlacement test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    taldrin::AwaitOtherThreadsEnding();
+    return result;
 }
 
 #include "tst_window_placement.moc"
