@@ -76,7 +76,7 @@ std::string Paragraph(const TParagraph& p) {
     for (const TItem& i : p.Items) {
         switch (i.Kind) {
         case TItemKind::Text:
-            text += i.Text;
+            text += p.TextOf(i);
             break;
         case TItemKind::LineBreak:
             text += '\n';
@@ -85,13 +85,13 @@ std::string Paragraph(const TParagraph& p) {
             text += '\t';
             break;
         case TItemKind::Picture:
-            text += "{bmc " + std::to_string(i.Picture) + "}";
+            text += "{bmc " + std::to_string(i.Value) + "}";
             break;
         case TItemKind::Button:
-            text += "{button " + i.Text + "," + i.Macro + "}";
+            text += "{button " + p.ButtonOf(i).Caption + "," + p.ButtonOf(i).Macro + "}";
             break;
         case TItemKind::HotspotStart: {
-            const THotspot& h = *i.Hotspot;
+            const THotspot& h = p.HotspotOf(i);
             if (!jumps.empty()) jumps += ", ";
             jumps += "{\"kind\": \"" + std::string(KindName(h.Kind)) +
                      "\", \"at\": " + std::to_string(text.size());

@@ -4,8 +4,9 @@
 // tabs, pictures, buttons, hotspot starts and ends). The project is turned
 // into this first; the help file writer and the reader both speak it.
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taldrin::hlp {
@@ -48,22 +49,66 @@ enum class TItemKind : uint8_t {
     HotspotEnd,
 };
 
+// One item of a paragraph. Items hold no strings of their own: a text item
+// names its characters in the paragraph's Text, a hotspot start and a button
+// name their entry in the paragraph's Hotspots and Buttons. A topic of a
+// thousand characters is then a handful of allocations, not one per run.
 struct TItem {
-    TItem(TItemKind kind = TItemKind::Text, std::string text = {})
-        : Kind(kind), Text(std::move(text)) {}
     TItemKind Kind = TItemKind::Text;
-    std::string Text;                  // Text: the characters; Button: caption
-    int32_t Font = 0;                  // Font: index into THelpDocument::Fonts
-    int32_t Picture = -1;              // Picture: index into THelpDocument::Pictures
-    std::string Macro;                 // Button: its macros
-    std::shared_ptr<THotspot> Hotspot; // HotspotStart
+    int32_t Value = 0;  // Font: font index; Picture: picture index;
+                        // HotspotStart: index into Hotspots; Button: into Buttons
+    uint32_t Begin = 0; // Text: where its characters start in Text
+    uint32_t Length = 0;
+    bool operator==(const TItem&) const = default;
+};
+
+struct TButtonDesc {
+    std::string Caption;
+    std::string Macro; // its macros, ':' between them
+    bool operator==(const TButtonDesc&) const = default;
 };
 
 struct TParagraph {
     int32_t LeftIndent = 0; // twips
     int32_t RightIndent = 0;
     int32_t TabInterval = 0; // twips; 0 = none
+    std::string Text;        // the characters of all its text items, in order
     std::vector<TItem> Items;
+    std::vector<THotspot> Hotspots;
+    std::vector<TButtonDesc> Buttons;
+
+    std::string_view TextOf(const TItem& item) const {
+        return std::string_view(Text).substr(item.Begin, item.Length);
+    }
+    const THotspot& HotspotOf(const TItem& item) const {
+        return Hotspots[static_cast<size_t>(item.Value)];
+    }
+    const TButtonDesc& ButtonOf(const TItem& item) const {
+        return Buttons[static_cast<size_t>(item.Value)];
+    }
+
+    // Adds characters to the text item at the end, or begins one.
+    void AddText(std::string_view text) {
+        if (!text.empty()) std::memcpy(GrowText(text.size()), text.data(), text.size());
+    }
+    // Room for `count` more characters of the text item at the end.
+    char* GrowText(size_t count) {
+        if (Items.empty() || Items.back().Kind != TItemKind::Text)
+            Items.push_back(TItem{TItemKind::Text, 0, static_cast<uint32_t>(Text.size()), 0});
+        size_t at = Text.size();
+        Text.resize(at + count);
+        Items.back().Length += static_cast<uint32_t>(count);
+        return Text.data() + at;
+    }
+    void Add(TItemKind kind, int32_t value = 0) { Items.push_back(TItem{kind, value, 0, 0}); }
+    void AddHotspotStart(THotspot hotspot) {
+        Add(TItemKind::HotspotStart, static_cast<int32_t>(Hotspots.size()));
+        Hotspots.push_back(std::move(hotspot));
+    }
+    void AddButton(TButtonDesc button) {
+        Add(TItemKind::Button, static_cast<int32_t>(Buttons.size()));
+        Buttons.push_back(std::move(button));
+    }
 };
 
 struct TTopicDesc {

@@ -60,10 +60,6 @@ std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
-// Room for the items of a usual paragraph (a few runs of text, format changes
-// and hotspots), so that most paragraphs take one allocation for them.
-constexpr size_t kItemsReserved = 12;
-
 bool IsMainWindow(const std::string& name) {
     return name.empty() || name == "main";
 }
@@ -79,22 +75,37 @@ class TBuilder {
     void Settings();
     void Windows();
     void Contexts();
-    // What one thread needs while it makes topics: the warnings of the topic
-    // at hand and the format of the element before.
+    using TFontKey = std::tuple<int32_t, uint8_t, uint8_t, uint32_t>;
+    struct TPictureAt {
+        const TChar* Element;
+        bool NonScroll;
+        size_t Number; // of the element, from 1
+    };
+    // What a topic leaves for the numbering done once all topics are made:
+    // its formats and its pictures, each in the order it first comes.
+    struct TTopicNotes {
+        std::vector<TFontKey> Fonts;
+        std::vector<TPictureAt> Pictures;
+    };
+    // What one thread needs while it makes topics: the topic at hand, its
+    // notes and warnings, and the format of the element before.
     struct TWork {
         std::vector<std::string>* Warnings = nullptr;
+        TTopicNotes* Notes = nullptr;
         TChar Last;
-        int32_t LastFont = -1;
+        int32_t LastFont = -1; // the topic's own number of the format
+        TParagraph Scratch;    // the paragraph being made, its room kept
         void Warn(std::string text) { Warnings->push_back(std::move(text)); }
     };
-    void Prepare(TWork& w);
     void Topic(int index, TWork& w);
     std::vector<TParagraph> Content(const TTopicItem& topic, const TTopicItem& settings,
-                                    const std::string& where, TWork& w);
-    int32_t FontOf(const TChar& e, TWork& w, bool add);
-    int32_t NewFontOf(const TChar& e, bool add);
-    std::tuple<int32_t, uint8_t, uint8_t, uint32_t> FontKeyOf(const TChar& e) const;
-    int32_t LoadPicture(const TChar& e, const std::string& where, TWork& w);
+                                    bool nonScroll, const std::string& where, TWork& w);
+    void Number(int index);
+    int32_t FontOf(const TChar& e, TWork& w);
+    int32_t GlobalFont(const TFontKey& key);
+    TFontKey FontKeyOf(const TChar& e) const;
+    int32_t LoadPicture(const TChar& e, const std::string& where,
+                        std::vector<std::string>& warnings);
     std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where, TWork& w);
     void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
     std::string Where(int topic) const { return TopicDisplayName(S.Topics, topic); }
@@ -103,11 +114,13 @@ class TBuilder {
     const TCompileOptions& O;
     TMessages& M;
     THelpDocument D;
-    std::map<std::tuple<int32_t, uint8_t, uint8_t, uint32_t>, int32_t> FFontIndex;
+    std::map<TFontKey, int32_t> FFontIndex;
     std::map<std::string, int32_t> FPictureIndex;
     std::vector<std::string> FContexts; // the context string each topic keeps
     std::map<std::string, int32_t> FWindowIndex;
-    std::vector<std::vector<std::string>> FWarnings; // per topic, given out in topic order
+    std::vector<TTopicNotes> FNotes;
+    // Per topic, given out in topic order: those of its pictures first.
+    std::vector<std::vector<std::string>> FPictureWarnings, FWarnings;
     std::mutex FMacroLock; // the macro table is not asked from two threads at once
 };
 
@@ -202,7 +215,7 @@ void TBuilder::Contexts() {
         D.ContentsContext = contents;
 }
 
-int32_t TBuilder::FontOf(const TChar& e, TWork& w, bool add) {
+int32_t TBuilder::FontOf(const TChar& e, TWork& w) {
     // Neighbouring elements mostly share their format.
     if (w.LastFont >= 0 && e.FontName == w.Last.FontName && e.FontSize == w.Last.FontSize &&
         e.FontStyle == w.Last.FontStyle && e.Color == w.Last.Color)
@@ -211,11 +224,16 @@ int32_t TBuilder::FontOf(const TChar& e, TWork& w, bool add) {
     w.Last.FontSize = e.FontSize;
     w.Last.FontStyle = e.FontStyle;
     w.Last.Color = e.Color;
-    w.LastFont = NewFontOf(e, add);
+    // A topic uses a few formats: looked up in its own short list.
+    TFontKey key = FontKeyOf(e);
+    std::vector<TFontKey>& fonts = w.Notes->Fonts;
+    auto it = std::find(fonts.begin(), fonts.end(), key);
+    w.LastFont = static_cast<int32_t>(it - fonts.begin());
+    if (it == fonts.end()) fonts.push_back(key);
     return w.LastFont;
 }
 
-std::tuple<int32_t, uint8_t, uint8_t, uint32_t> TBuilder::FontKeyOf(const TChar& e) const {
+TBuilder::TFontKey TBuilder::FontKeyOf(const TChar& e) const {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -227,19 +245,17 @@ std::tuple<int32_t, uint8_t, uint8_t, uint32_t> TBuilder::FontKeyOf(const TChar&
     return std::make_tuple(face, halfPoints, style, rgb);
 }
 
-int32_t TBuilder::NewFontOf(const TChar& e, bool add) {
-    auto key = FontKeyOf(e);
-    auto [face, halfPoints, style, rgb] = key;
-    auto it = FFontIndex.find(key);
-    if (it != FFontIndex.end()) return it->second;
-    if (!add) return 0; // every format was gathered before the topics are made
-    int32_t index = static_cast<int32_t>(D.Fonts.size());
-    D.Fonts.push_back(TFontDesc{face, halfPoints, style, rgb});
-    FFontIndex.emplace(key, index);
-    return index;
+int32_t TBuilder::GlobalFont(const TFontKey& key) {
+    auto [it, fresh] = FFontIndex.emplace(key, static_cast<int32_t>(D.Fonts.size()));
+    if (fresh) {
+        auto [face, halfPoints, style, rgb] = key;
+        D.Fonts.push_back(TFontDesc{face, halfPoints, style, rgb});
+    }
+    return it->second;
 }
 
-int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where, TWork& w) {
+int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where,
+                              std::vector<std::string>& warnings) {
     const std::string& path = e.BmpName();
     size_t start = path.find_last_of("\\:/");
     std::string name = path.substr(start == std::string::npos ? 0 : start + 1);
@@ -262,7 +278,7 @@ int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where, TWork& w
         bool useHeld = held && !held->Empty() &&
                        held->Pixels.size() ==
                            static_cast<size_t>(held->Width) * static_cast<size_t>(held->Height);
-        w.Warn(where + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
+        warnings.push_back(where + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
                (useHeld ? "the picture kept in the project is used" : "a placeholder is shown"));
         picture = useHeld ? PictureFromBitmap(*held) : PlaceholderPicture();
     }
@@ -329,27 +345,29 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
 }
 
 std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicItem& settings,
-                                          const std::string& where, TWork& w) {
-    TParagraph proto;
-    proto.LeftIndent = Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
-    proto.RightIndent = Twips(settings.Props.ValueView("RightIdent"), S.Session.Project.RightIdent);
-    proto.TabInterval = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
+                                          bool nonScroll, const std::string& where, TWork& w) {
+    TParagraph& par = w.Scratch;
+    par.LeftIndent = Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
+    par.RightIndent = Twips(settings.Props.ValueView("RightIdent"), S.Session.Project.RightIdent);
+    par.TabInterval = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
     std::vector<TParagraph> out;
-    TParagraph par = proto;
-    par.Items.reserve(kItemsReserved);
+    // A finished paragraph is copied out at its exact size; the scratch one
+    // keeps its room for the next.
+    auto finish = [&] {
+        out.push_back(par);
+        par.Text.clear();
+        par.Items.clear();
+        par.Hotspots.clear();
+        par.Buttons.clear();
+    };
     int32_t font = -1;
     bool inHotspot = false;
     const TChar* hotspotOwner = nullptr;
     const TChar* refused = nullptr;
     auto closeHotspot = [&] {
-        if (inHotspot) par.Items.push_back(TItem{TItemKind::HotspotEnd});
+        if (inHotspot) par.Add(TItemKind::HotspotEnd);
         inHotspot = false;
         hotspotOwner = nullptr;
-    };
-    auto text = [&](char c) {
-        if (par.Items.empty() || par.Items.back().Kind != TItemKind::Text)
-            par.Items.push_back(TItem{TItemKind::Text});
-        par.Items.back().Text += c;
     };
     auto sameTarget = [](const TChar& a, const TChar& b) {
         return a.JumpType == b.JumpType && a.JumpKind == b.JumpKind && a.Jump == b.Jump &&
@@ -372,13 +390,9 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                 size_t run = k + 1;
                 while (run < part.size() && plain(part[run]))
                     ++run;
-                if (par.Items.empty() || par.Items.back().Kind != TItemKind::Text)
-                    par.Items.push_back(TItem{TItemKind::Text});
-                std::string& s = par.Items.back().Text;
-                size_t at = s.size();
-                s.resize(at + (run - k));
+                char* text = par.GrowText(run - k);
                 for (size_t i = k; i < run; ++i)
-                    s[at + (i - k)] = static_cast<char>(part[i].Ch);
+                    *text++ = static_cast<char>(part[i].Ch);
                 next += run - k;
                 k = run;
                 continue;
@@ -391,17 +405,13 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
             if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
                 closeHotspot();
             if (isBreak) {
-                out.push_back(std::move(par));
-                par = proto;
-                par.Items.reserve(kItemsReserved);
+                finish();
                 font = -1;
                 continue;
             }
-            int32_t f = FontOf(e, w, false);
+            int32_t f = FontOf(e, w);
             if (f != font) {
-                TItem item{TItemKind::Font};
-                item.Font = f;
-                par.Items.push_back(std::move(item));
+                par.Add(TItemKind::Font, f);
                 font = f;
             }
             // A hotspot whose target was refused is reported once, not per element.
@@ -410,20 +420,19 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                 refused = &e;
                 if (auto h = HotspotOf(e, here(), w)) {
                     refused = nullptr;
-                    TItem item{TItemKind::HotspotStart};
-                    item.Hotspot = std::make_shared<THotspot>(std::move(*h));
-                    par.Items.push_back(std::move(item));
+                    par.AddHotspotStart(std::move(*h));
                     inHotspot = true;
                     hotspotOwner = &e;
                 }
             }
             if (e.Kind == ckBitmap) {
-                TItem item{TItemKind::Picture};
-                item.Picture = FPictureIndex.at(e.BmpName());
-                par.Items.push_back(std::move(item));
+                // Numbered within the topic until every topic is made.
+                std::vector<TPictureAt>& pictures = w.Notes->Pictures;
+                par.Add(TItemKind::Picture, static_cast<int32_t>(pictures.size()));
+                pictures.push_back({&e, nonScroll, j + 1});
             } else if (e.Kind == ckButton) {
-                TItem item{TItemKind::Button};
-                item.Text = e.HelpName();
+                TButtonDesc button;
+                button.Caption = e.HelpName();
                 std::string_view lines = e.MacroStr();
                 while (!lines.empty()) {
                     size_t end = lines.find_first_of("\r\n");
@@ -432,19 +441,19 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                         end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
                     if (line.empty()) continue;
                     CheckMacro(line, here(), &w);
-                    item.Macro += (item.Macro.empty() ? "" : ":") + line;
+                    button.Macro += (button.Macro.empty() ? "" : ":") + line;
                 }
-                par.Items.push_back(std::move(item));
+                par.AddButton(std::move(button));
             } else if (e.Ch == chTab) {
-                par.Items.push_back(TItem{TItemKind::Tab});
+                par.Add(TItemKind::Tab);
             } else if (e.Ch == chLineBreak) {
-                par.Items.push_back(TItem{TItemKind::LineBreak});
+                par.Add(TItemKind::LineBreak);
             } else {
-                text(static_cast<char>(e.Ch));
+                *par.GrowText(1) = static_cast<char>(e.Ch);
             }
         }
     closeHotspot();
-    if (!par.Items.empty() || out.empty()) out.push_back(std::move(par));
+    if (!par.Items.empty() || out.empty()) finish();
     return out;
 }
 
@@ -486,71 +495,44 @@ void TBuilder::Topic(int index, TWork& w) {
         d.BrowseOrder = colon == std::string::npos ? text : text.substr(colon + 1);
     }
     d.ContextNumber = t.ContextNumber;
+    w.Notes = &FNotes[static_cast<size_t>(index)];
+    w.LastFont = -1;
     if (t.NonScroll && index < S.NonScroll.Count())
-        d.NonScroll = Content(S.NonScroll.Items(index), t, where + ", non-scrolling region", w);
-    d.Scroll = Content(t, t, where, w);
+        d.NonScroll =
+            Content(S.NonScroll.Items(index), t, true, where + ", non-scrolling region", w);
+    d.Scroll = Content(t, t, false, where, w);
     D.Topics[static_cast<size_t>(index)] = std::move(d);
 }
 
-// Every format and picture in order first, so that the numbers they get do
-// not depend on which thread meets them first. The topics are read side by
-// side, each noting its formats in the order they first come and its
-// pictures; the notes are then taken in topic order, which numbers them as
-// one pass through the whole project would.
-void TBuilder::Prepare(TWork& w) {
-    using TFontKey = std::tuple<int32_t, uint8_t, uint8_t, uint32_t>;
-    struct TPictureAt {
-        const TChar* Element;
-        bool NonScroll;
-        size_t Number; // of the element, from 1
-    };
-    struct TNotes {
-        std::vector<const TChar*> Formats; // one element of each format, first first
-        std::vector<TPictureAt> Pictures;
-    };
-    const int count = S.Topics.Count();
-    std::vector<TNotes> notes(static_cast<size_t>(count));
-    ForTopicChunks(count, [&](int begin, int end, TChunkProgress&) {
-        std::vector<TFontKey> seen;
-        for (int i = begin; i < end; ++i) {
-            TNotes& n = notes[static_cast<size_t>(i)];
-            seen.clear();
-            const TChar* last = nullptr;
-            auto scan = [&](const TTopicItem& topic, bool nonScroll) {
-                size_t j = 0;
-                for (std::span<const TChar> part : {topic.Chars.Front(), topic.Chars.Back()})
-                    for (const TChar& e : part) {
-                        ++j;
-                        if (e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph)) continue;
-                        if (e.Kind == ckBitmap) n.Pictures.push_back({&e, nonScroll, j});
-                        // Neighbouring elements mostly share their format.
-                        if (last && e.FontName == last->FontName && e.FontSize == last->FontSize &&
-                            e.FontStyle == last->FontStyle && e.Color == last->Color)
-                            continue;
-                        last = &e;
-                        TFontKey key = FontKeyOf(e);
-                        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-                        seen.push_back(key);
-                        n.Formats.push_back(&e);
-                    }
-            };
-            const TTopicItem& t = S.Topics.Items(i);
-            if (t.NonScroll && i < S.NonScroll.Count()) scan(S.NonScroll.Items(i), true);
-            scan(t, false);
-        }
-    });
-    for (int i = 0; i < count; ++i) {
-        w.Warnings = &FWarnings[static_cast<size_t>(i)];
-        const TNotes& n = notes[static_cast<size_t>(i)];
-        for (const TChar* e : n.Formats)
-            NewFontOf(*e, true);
-        for (const TPictureAt& p : n.Pictures)
-            if (!FPictureIndex.count(p.Element->BmpName()))
-                LoadPicture(*p.Element,
-                            Where(i) + (p.NonScroll ? ", non-scrolling region" : "") +
-                                ", element " + std::to_string(p.Number),
-                            w);
+// The formats and pictures of a topic get the numbers of the whole file once
+// every topic is made. Taken in topic order, they are numbered as one pass
+// through the project would number them, whichever thread made which topic.
+void TBuilder::Number(int index) {
+    TTopicNotes& n = FNotes[static_cast<size_t>(index)];
+    std::vector<int32_t> fonts(n.Fonts.size());
+    for (size_t k = 0; k < n.Fonts.size(); ++k)
+        fonts[k] = GlobalFont(n.Fonts[k]);
+    std::vector<int32_t> pictures(n.Pictures.size());
+    for (size_t k = 0; k < n.Pictures.size(); ++k) {
+        const TPictureAt& p = n.Pictures[k];
+        auto known = FPictureIndex.find(p.Element->BmpName());
+        pictures[k] = known != FPictureIndex.end()
+                          ? known->second
+                          : LoadPicture(*p.Element,
+                                        Where(index) +
+                                            (p.NonScroll ? ", non-scrolling region" : "") +
+                                            ", element " + std::to_string(p.Number),
+                                        FPictureWarnings[static_cast<size_t>(index)]);
     }
+    TTopicDesc& d = D.Topics[static_cast<size_t>(index)];
+    for (std::vector<TParagraph>* region : {&d.NonScroll, &d.Scroll})
+        for (TParagraph& par : *region)
+            for (TItem& item : par.Items)
+                if (item.Kind == TItemKind::Font)
+                    item.Value = fonts[static_cast<size_t>(item.Value)];
+                else if (item.Kind == TItemKind::Picture)
+                    item.Value = pictures[static_cast<size_t>(item.Value)];
+    n = {};
 }
 
 THelpDocument TBuilder::Build() {
@@ -559,9 +541,9 @@ THelpDocument TBuilder::Build() {
     Contexts();
     const int count = S.Topics.Count();
     FWarnings.resize(static_cast<size_t>(count));
+    FPictureWarnings.resize(static_cast<size_t>(count));
+    FNotes.resize(static_cast<size_t>(count));
     D.Topics.resize(static_cast<size_t>(count));
-    TWork prepare;
-    Prepare(prepare);
     ForTopicChunks(
         count,
         [this](int begin, int end, TChunkProgress& progress) {
@@ -575,9 +557,12 @@ THelpDocument TBuilder::Build() {
         [this](int finished) {
             if (O.Progress) O.Progress->StepBy(finished);
         });
-    for (const std::vector<std::string>& warnings : FWarnings)
-        for (const std::string& text : warnings)
-            M.Warning(text);
+    for (int i = 0; i < count; ++i)
+        Number(i);
+    for (int i = 0; i < count; ++i)
+        for (auto* warnings : {&FPictureWarnings[static_cast<size_t>(i)], &FWarnings[static_cast<size_t>(i)]})
+            for (const std::string& text : *warnings)
+                M.Warning(text);
     return std::move(D);
 }
 

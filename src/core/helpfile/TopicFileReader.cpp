@@ -182,9 +182,7 @@ class TTopicReader {
                 t.Skip(end == std::string_view::npos ? rest.size() : end + 1);
             }
             if (!s.empty()) {
-                if (par.Items.empty() || par.Items.back().Kind != TItemKind::Text)
-                    par.Items.push_back(TItem{TItemKind::Text});
-                par.Items.back().Text += s;
+                par.AddText(s);
                 open = true;
             }
             uint8_t c = f.U8();
@@ -198,21 +196,20 @@ class TTopicReader {
                 f.U16();
                 break;
             case 0x80: {
-                TItem i{TItemKind::Font};
-                i.Font = f.U16();
-                if (static_cast<size_t>(i.Font) >= O.Document.Fonts.size())
-                    f.Fail("font " + std::to_string(i.Font) + " does not exist");
-                par.Items.push_back(std::move(i));
+                uint16_t font = f.U16();
+                if (font >= O.Document.Fonts.size())
+                    f.Fail("font " + std::to_string(font) + " does not exist");
+                par.Add(TItemKind::Font, font);
                 break;
             }
             case 0x81:
-                par.Items.push_back(TItem{TItemKind::LineBreak});
+                par.Add(TItemKind::LineBreak);
                 break;
             case 0x82:
                 flush();
                 break;
             case 0x83:
-                par.Items.push_back(TItem{TItemKind::Tab});
+                par.Add(TItemKind::Tab);
                 break;
             case 0x86:
             case 0x87:
@@ -220,22 +217,21 @@ class TTopicReader {
                 Object(f, par);
                 break;
             case 0x89:
-                par.Items.push_back(TItem{TItemKind::HotspotEnd});
+                par.Add(TItemKind::HotspotEnd);
                 break;
             case 0x8B:
-                par.Items.push_back(TItem{TItemKind::Text, " "});
+                par.AddText(" ");
                 break;
             case 0x8C:
                 break;
             case 0xC8:
             case 0xCC: {
                 uint16_t len = f.U16();
-                TItem i{TItemKind::HotspotStart};
-                i.Hotspot = std::make_shared<THotspot>();
-                i.Hotspot->Kind = THotspotKind::Macro;
+                THotspot h;
+                h.Kind = THotspotKind::Macro;
                 std::string_view m = f.Bytes(len);
-                i.Hotspot->Macro = std::string(m.substr(0, m.find('\0')));
-                par.Items.push_back(std::move(i));
+                h.Macro = std::string(m.substr(0, m.find('\0')));
+                par.AddHotspotStart(std::move(h));
                 break;
             }
             case 0xE0:
@@ -244,11 +240,10 @@ class TTopicReader {
             case 0xE3:
             case 0xE6:
             case 0xE7: {
-                TItem i{TItemKind::HotspotStart};
-                i.Hotspot = std::make_shared<THotspot>();
-                i.Hotspot->Kind = (c & 1) ? THotspotKind::Jump : THotspotKind::Popup;
-                i.Hotspot->Hash = f.S32();
-                par.Items.push_back(std::move(i));
+                THotspot h;
+                h.Kind = (c & 1) ? THotspotKind::Jump : THotspotKind::Popup;
+                h.Hash = f.S32();
+                par.AddHotspotStart(std::move(h));
                 break;
             }
             case 0xEA:
@@ -258,17 +253,16 @@ class TTopicReader {
                 uint16_t len = f.U16();
                 TBytesIn j(f.Bytes(len), what + " jump");
                 uint8_t type = j.U8();
-                TItem i{TItemKind::HotspotStart};
-                i.Hotspot = std::make_shared<THotspot>();
-                i.Hotspot->Hash = j.S32();
+                THotspot h;
+                h.Hash = j.S32();
                 bool jump = (c & 1) != 0; // as with 0xE2..0xE7: bit 0 jump, bit 2 no colour
-                if (type == 1) i.Hotspot->Window = j.U8();
-                if (type == 4 || type == 6) i.Hotspot->File = j.Str();
+                if (type == 1) h.Window = j.U8();
+                if (type == 4 || type == 6) h.File = j.Str();
                 if (type == 6) j.Str();
                 bool file = type == 4 || type == 6;
-                i.Hotspot->Kind = file ? (jump ? THotspotKind::FileJump : THotspotKind::FilePopup)
-                                       : (jump ? THotspotKind::Jump : THotspotKind::Popup);
-                par.Items.push_back(std::move(i));
+                h.Kind = file ? (jump ? THotspotKind::FileJump : THotspotKind::FilePopup)
+                              : (jump ? THotspotKind::Jump : THotspotKind::Popup);
+                par.AddHotspotStart(std::move(h));
                 break;
             }
             default:
@@ -287,22 +281,21 @@ class TTopicReader {
             f.Fail("object of " + std::to_string(size) + " bytes");
         TBytesIn o(f.Bytes(static_cast<size_t>(size)), f.What() + " object");
         if (type == 3 || type == 0x22) {
-            TItem i{TItemKind::Picture};
             if (o.U16() != 0) return; // a picture inside the record is not read
-            i.Picture = o.U16();
-            par.Items.push_back(std::move(i));
+            par.Add(TItemKind::Picture, o.U16());
         } else if (type == 5) {
             o.Skip(6);
             std::string text = o.Str();
-            TItem i{TItemKind::Button};
+            TButtonDesc b;
             size_t comma = text.find(',');
             if (!text.empty() && text[0] == '!') {
-                i.Text = text.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
-                if (comma != std::string::npos) i.Macro = text.substr(comma + 1);
+                b.Caption =
+                    text.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+                if (comma != std::string::npos) b.Macro = text.substr(comma + 1);
             } else {
-                i.Text = text;
+                b.Caption = text;
             }
-            par.Items.push_back(std::move(i));
+            par.AddButton(std::move(b));
         }
     }
 

@@ -26,10 +26,7 @@ class TRecordMaker {
   public:
     TRecordMaker(const TParagraph& p, std::vector<TRecord>& out) : P(p), Out(out) {
         // Most paragraphs fit one record: room for all their text at once.
-        size_t text = 0;
-        for (const TItem& item : p.Items)
-            text += item.Text.size() + 1;
-        text = std::min(text, kMaxRecordSize);
+        size_t text = std::min(p.Text.size() + p.Items.size() + 1, kMaxRecordSize);
         T.reserve(text);
         Text.reserve(text);
         F.Data.reserve(64);
@@ -114,7 +111,7 @@ class TRecordMaker {
     void Item(const TItem& item) {
         switch (item.Kind) {
         case TItemKind::Text: {
-            std::string_view rest = item.Text;
+            std::string_view rest = P.TextOf(item);
             while (!rest.empty()) {
                 if (Full()) Split();
                 size_t room = std::max<size_t>(Room(), 1);
@@ -124,7 +121,7 @@ class TRecordMaker {
             break;
         }
         case TItemKind::Font:
-            Font = item.Font;
+            Font = item.Value;
             FontCommand(Font);
             break;
         case TItemKind::LineBreak:
@@ -134,8 +131,8 @@ class TRecordMaker {
             Command("\x83", 1);
             break;
         case TItemKind::HotspotStart:
-            Open = item.Hotspot.get();
-            HotspotCommand(*item.Hotspot);
+            Open = &P.HotspotOf(item);
+            HotspotCommand(*Open);
             break;
         case TItemKind::HotspotEnd:
             Open = nullptr;
@@ -148,13 +145,14 @@ class TRecordMaker {
             c.U8(0x03);
             PutCompressedS32(c, 4);
             c.U16(0);
-            c.U16(static_cast<uint32_t>(item.Picture));
+            c.U16(static_cast<uint32_t>(item.Value));
             Command(c.Data, 1);
             break;
         }
         case TItemKind::Button: {
             // An embedded window whose text names a button: "!caption,macros".
-            std::string text = "!" + item.Text + "," + item.Macro;
+            const TButtonDesc& button = P.ButtonOf(item);
+            std::string text = "!" + button.Caption + "," + button.Macro;
             text = text.substr(0, 1000);
             TBytesOut c;
             c.U8(0x86);

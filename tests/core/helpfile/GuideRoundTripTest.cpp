@@ -104,7 +104,7 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
             auto add = [&](std::string what) { out.push_back({std::move(what), font, hotspot}); };
             switch (i.Kind) {
             case TItemKind::Font: {
-                font = d.Fonts.at(static_cast<size_t>(i.Font));
+                font = d.Fonts.at(static_cast<size_t>(i.Value));
                 // Faces by name: the project's font numbers are positions in its font list.
                 font.Face =
                     static_cast<int32_t>(std::find(FaceNames.begin(), FaceNames.end(),
@@ -113,7 +113,7 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
                 break;
             }
             case TItemKind::Text:
-                for (char c : i.Text)
+                for (char c : p.TextOf(i))
                     add(std::string(1, c));
                 break;
             case TItemKind::LineBreak:
@@ -128,12 +128,12 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
             case TItemKind::Button: {
                 std::optional<THotspot> none;
                 std::swap(none, hotspot);
-                add("{button " + i.Text + "," + i.Macro + "}");
+                add("{button " + p.ButtonOf(i).Caption + "," + p.ButtonOf(i).Macro + "}");
                 std::swap(none, hotspot);
                 break;
             }
             case TItemKind::HotspotStart:
-                hotspot = *i.Hotspot;
+                hotspot = p.HotspotOf(i);
                 break;
             case TItemKind::HotspotEnd:
                 hotspot.reset();

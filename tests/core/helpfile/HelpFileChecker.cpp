@@ -74,11 +74,11 @@ std::vector<std::string> CheckHelpFileStructure(std::string_view bytes) {
                 for (const TItem& i : p.Items) {
                     if (i.Kind == TItemKind::Picture &&
                         std::find(c.FileNames.begin(), c.FileNames.end(),
-                                  PictureFileName(static_cast<size_t>(i.Picture))) ==
+                                  PictureFileName(static_cast<size_t>(i.Value))) ==
                             c.FileNames.end())
-                        fail("picture " + std::to_string(i.Picture) + " has no internal file");
+                        fail("picture " + std::to_string(i.Value) + " has no internal file");
                     if (i.Kind != TItemKind::HotspotStart) continue;
-                    const THotspot& h = *i.Hotspot;
+                    const THotspot& h = p.HotspotOf(i);
                     bool local = h.Kind == THotspotKind::Jump || h.Kind == THotspotKind::Popup;
                     if (local && !hashes.count(h.Hash))
                         fail("jump to hash " + Hex(static_cast<uint32_t>(h.Hash)) +
