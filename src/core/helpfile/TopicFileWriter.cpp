@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 
 #include "helpfile/HlpBytes.h"
 #include "helpfile/Lz77.h"
-#include "helpfile/TopicChunks.h"
 #include "helpfile/TopicRecords.h"
 #include "platform/Progress.h"
 
@@ -20,68 +22,42 @@ namespace {
 
 constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr size_t kMaxPacked = kTopicBlockSize - kTopicBlockHeader;
+// Below this many topics the records are made on the placing thread.
+constexpr size_t kMinTopicsForThread = 64;
 
 struct TTopicLinks {
     size_t Header = 0;
     size_t NonScroll = SIZE_MAX;
     size_t Scroll = 0;
     size_t End = 0; // one past the topic's last record
-    uint32_t Size = 0;
 };
 
+struct TPlacedRecord {
+    const char* Data; // in the topic's made records
+    uint32_t Size;
+    uint32_t Characters;
+    uint32_t Topic;
+    uint8_t Type;
+};
+
+// Records are made on one thread while the calling thread places them into
+// blocks, topic by topic as they come: the compressor, which must go through
+// the records in order, never waits for the records to be made.
 class TTopicLayout {
   public:
     TTopicLayout(const THelpDocument& d, IProgress* progress) : D(d), FProgress(progress) {}
 
     TTopicFile Write() {
-        Gather();
         Browse();
-        Pos.assign(Records.size(), 0);
+        Made.resize(D.Topics.size());
         Offsets.assign(D.Topics.size(), 0);
-        std::vector<size_t> starts;
-        std::vector<std::string> packed;
-        Place(starts, packed);
-        Settle(starts);
-        Patch(packed);
-        return Assemble(starts, packed);
+        MakeAndPlace();
+        Settle();
+        Patch();
+        return Assemble();
     }
 
-    void Gather() {
-        // The records of each topic depend on nothing else: made side by side.
-        std::vector<std::vector<TRecord>> made(D.Topics.size());
-        std::vector<size_t> scrollAt(D.Topics.size());
-        ForTopicChunks(static_cast<int>(D.Topics.size()), [&](int begin, int end, TChunkProgress&) {
-            for (int i = begin; i < end; ++i) {
-                const TTopicDesc& t = D.Topics[static_cast<size_t>(i)];
-                std::vector<TRecord>& r = made[static_cast<size_t>(i)];
-                r.push_back(TopicHeaderRecord(t));
-                for (const TParagraph& par : t.NonScroll)
-                    AppendParagraphRecords(par, D, r);
-                scrollAt[static_cast<size_t>(i)] = r.size();
-                for (const TParagraph& par : t.Scroll)
-                    AppendParagraphRecords(par, D, r);
-            }
-        });
-        size_t total = 0;
-        for (const auto& r : made)
-            total += r.size();
-        Records.reserve(total);
-        TopicOfRecord.assign(total, -1);
-        for (size_t t = 0; t < made.size(); ++t) {
-            TTopicLinks links;
-            links.Header = Records.size();
-            TopicOfRecord[links.Header] = static_cast<int64_t>(t);
-            if (scrollAt[t] > 1) links.NonScroll = links.Header + 1;
-            links.Scroll = links.Header + scrollAt[t];
-            for (TRecord& r : made[t]) {
-                links.Size += static_cast<uint32_t>(r.Size());
-                Records.push_back(std::move(r));
-            }
-            links.End = Records.size();
-            Topics.push_back(links);
-        }
-    }
-
+  private:
     // Topics with a browse footnote, by group, in order of their browse key
     // and then of their place in the project.
     void Browse() {
@@ -104,29 +80,54 @@ class TTopicLayout {
         }
     }
 
-    // The bytes of record k, added to `out`.
-    void PutRecord(size_t k, TBytesOut& out) const {
-        const TRecord& r = Records[k];
-        out.U32(static_cast<uint32_t>(r.Size()));
-        out.U32(static_cast<uint32_t>(r.Data2.size()));
-        out.U32(k == 0 ? kNone : Pos[k - 1]);
-        out.U32(k + 1 == Records.size() ? kNone : Pos[k + 1]);
-        out.U32(static_cast<uint32_t>(kLinkHeaderSize + r.Data1.size()));
-        out.U8(r.Type);
-        if (r.Type == kRecordTopicHeader) {
-            size_t t = static_cast<size_t>(TopicOfRecord[k]);
-            const TTopicLinks& l = Topics[t];
-            out.U32(l.Size);
-            out.U32(Prev[t] < 0 ? kNone : Offsets[static_cast<size_t>(Prev[t])]);
-            out.U32(Next[t] < 0 ? kNone : Offsets[static_cast<size_t>(Next[t])]);
-            out.U32(static_cast<uint32_t>(t));
-            out.U32(l.NonScroll == SIZE_MAX ? kNone : Pos[l.NonScroll]);
-            out.U32(Pos[l.Scroll < l.End ? l.Scroll : l.Header]);
-            out.U32(t + 1 < Topics.size() ? Pos[Topics[t + 1].Header] : kNone);
+    void MakeAndPlace() {
+        const size_t count = D.Topics.size();
+        if (count < kMinTopicsForThread || std::thread::hardware_concurrency() < 2) {
+            TTopicRecordMaker maker;
+            for (size_t t = 0; t < count; ++t) {
+                maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
+                PlaceTopic(t);
+            }
         } else {
-            out.Bytes(r.Data1);
+            constexpr size_t kFailed = SIZE_MAX;
+            std::atomic<size_t> made{0};
+            std::atomic<bool> stop{false};
+            std::exception_ptr failure;
+            std::thread maker([&] {
+                try {
+                    TTopicRecordMaker m;
+                    for (size_t t = 0; t < count && !stop.load(std::memory_order_relaxed); ++t) {
+                        m.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
+                        made.store(t + 1, std::memory_order_release);
+                        made.notify_one();
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
+                    made.store(kFailed, std::memory_order_release);
+                    made.notify_one();
+                }
+            });
+            // The maker stops and is waited for however the placing ends.
+            struct TJoin {
+                std::thread& Thread;
+                std::atomic<bool>& Stop;
+                ~TJoin() {
+                    Stop = true;
+                    if (Thread.joinable()) Thread.join();
+                }
+            } join{maker, stop};
+            for (size_t t = 0; t < count; ++t) {
+                size_t ready;
+                while ((ready = made.load(std::memory_order_acquire)) <= t)
+                    made.wait(ready, std::memory_order_acquire);
+                if (ready == kFailed) {
+                    maker.join();
+                    std::rethrow_exception(failure);
+                }
+                PlaceTopic(t);
+            }
         }
-        out.Bytes(r.Data2);
+        Close();
     }
 
     // The fields that point forward: unknown while a record is placed, kept
@@ -138,69 +139,82 @@ class TTopicLayout {
         size_t Block;
         std::array<uint32_t, 4> At;
     };
-    static std::span<const std::pair<size_t, TField>> FieldsOf(const TRecord& r) {
+    static std::span<const std::pair<size_t, TField>> FieldsOf(const TPlacedRecord& r) {
         static constexpr std::pair<size_t, TField> kHeaderFields[] = {
-            {12, fNext},      {25, fBrowseBack}, {29, fBrowseNext},
-            {37, fNonScroll}, {41, fScroll},     {45, fNextTopic}};
+            {kNextRecordAt, fNext},    {kBrowseBackAt, fBrowseBack}, {kBrowseNextAt, fBrowseNext},
+            {kNonScrollAt, fNonScroll}, {kScrollAt, fScroll},         {kNextTopicAt, fNextTopic}};
         if (r.Type == kRecordTopicHeader) return kHeaderFields;
         return std::span(kHeaderFields, 1);
     }
 
-    // Fills each block with records while their compressed bytes fit, in one
-    // pass of the compressor: the record that does not fit is taken back out
-    // and begins the next block.
-    void Place(std::vector<size_t>& starts, std::vector<std::string>& packed) {
-        TBytesOut unpacked; // the bytes of the block being filled
-        std::string& raw = unpacked.Data;
-        raw.reserve(kMaxBlockData);
-        std::unique_ptr<TLz77Encoder> encoder;
-        auto close = [&] {
-            if (encoder) packed.push_back(std::move(encoder->Output()));
-            encoder.reset();
-        };
-        for (size_t k = 0; k < Records.size();) {
-            if (TopicOfRecord[k] >= 0 && FProgress && Placed++ < D.Topics.size())
-                FProgress->StepBy(1);
-            if (!encoder) {
-                starts.push_back(k);
-                raw.clear();
-                encoder = std::make_unique<TLz77Encoder>(raw);
-                encoder->Output().reserve(kMaxPacked + 64);
-            }
-            size_t block = starts.size() - 1;
-            size_t base = raw.size();
-            Pos[k] = static_cast<uint32_t>(block) * kPositionsPerBlock + kTopicBlockHeader +
-                     static_cast<uint32_t>(base);
-            if (base + Records[k].Size() > kMaxBlockData && base > 0) {
-                close();
-                continue;
-            }
-            TLz77Encoder::TMark mark = encoder->Mark();
-            size_t patchCount = Patches.size();
-            PutRecord(k, unpacked);
-            for (const auto& [at, field] : FieldsOf(Records[k])) {
-                encoder->Encode(base + at);
-                TPatch p{k, field, block, {}};
-                encoder->EncodeLiterals(base + at + 4, p.At.data());
-                Patches.push_back(std::move(p));
-            }
-            encoder->Encode(raw.size());
-            if (encoder->Output().size() > kMaxPacked) {
-                if (base == 0) throw std::runtime_error("a topic record larger than a block");
-                encoder->Rollback(mark);
-                Patches.resize(patchCount);
-                raw.resize(base);
-                close();
-                continue;
-            }
-            ++k;
+    void PlaceTopic(size_t t) {
+        const TTopicRecords& m = Made[t];
+        TTopicLinks links;
+        links.Header = Records.size();
+        if (m.ScrollAt > 1) links.NonScroll = links.Header + 1;
+        links.Scroll = links.Header + m.ScrollAt;
+        for (const TTopicRecords::TRecordAt& r : m.Records)
+            Records.push_back({m.Bytes.data() + r.Begin, r.Size, r.Characters,
+                               static_cast<uint32_t>(t), r.Type});
+        links.End = Records.size();
+        Topics.push_back(links);
+        Pos.resize(Records.size(), 0);
+        if (FProgress) FProgress->StepBy(1);
+        for (size_t k = links.Header; k < links.End;)
+            if (Place(k)) ++k;
+    }
+
+    // Fills the block with record k while its compressed bytes fit, in one
+    // pass of the compressor: a record that does not fit is taken back out
+    // and begins the next block. False when the record is to be placed again.
+    bool Place(size_t k) {
+        if (!Encoder) {
+            Starts.push_back(k);
+            Raw.clear();
+            Encoder = std::make_unique<TLz77Encoder>(Raw);
+            Encoder->Output().reserve(kMaxPacked + 64);
         }
-        close();
+        const TPlacedRecord& r = Records[k];
+        size_t block = Starts.size() - 1;
+        size_t base = Raw.size();
+        Pos[k] = static_cast<uint32_t>(block) * kPositionsPerBlock + kTopicBlockHeader +
+                 static_cast<uint32_t>(base);
+        if (base + r.Size > kMaxBlockData && base > 0) {
+            Close();
+            return false;
+        }
+        TLz77Encoder::TMark mark = Encoder->Mark();
+        size_t patchCount = Patches.size();
+        Raw.append(r.Data, r.Size);
+        uint32_t prev = k == 0 ? kNone : Pos[k - 1];
+        for (size_t i = 0; i < 4; ++i)
+            Raw[base + kPrevRecordAt + i] = static_cast<char>((prev >> (8 * i)) & 0xFF);
+        for (const auto& [at, field] : FieldsOf(r)) {
+            Encoder->Encode(base + at);
+            TPatch p{k, field, block, {}};
+            Encoder->EncodeLiterals(base + at + 4, p.At.data());
+            Patches.push_back(std::move(p));
+        }
+        Encoder->Encode(Raw.size());
+        if (Encoder->Output().size() > kMaxPacked) {
+            if (base == 0) throw std::runtime_error("a topic record larger than a block");
+            Encoder->Rollback(mark);
+            Patches.resize(patchCount);
+            Raw.resize(base);
+            Close();
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        if (Encoder) Packed.push_back(std::move(Encoder->Output()));
+        Encoder.reset();
     }
 
     uint32_t FieldValue(size_t k, TField field) const {
         if (field == fNext) return k + 1 == Records.size() ? kNone : Pos[k + 1];
-        size_t t = static_cast<size_t>(TopicOfRecord[k]);
+        size_t t = Records[k].Topic;
         const TTopicLinks& l = Topics[t];
         switch (field) {
         case fBrowseBack:
@@ -218,26 +232,26 @@ class TTopicLayout {
         }
     }
 
-    void Patch(std::vector<std::string>& packed) const {
+    void Patch() {
         for (const TPatch& p : Patches) {
             uint32_t v = FieldValue(p.Record, p.Field);
-            std::string& out = packed[p.Block];
+            std::string& out = Packed[p.Block];
             for (size_t i = 0; i < 4; ++i)
                 out[p.At[i]] = static_cast<char>((v >> (8 * i)) & 0xFF);
         }
     }
 
     // Positions and topic offsets of the placement.
-    void Settle(const std::vector<size_t>& starts) {
+    void Settle() {
         std::vector<uint32_t> chars(Records.size());
-        for (size_t b = 0; b < starts.size(); ++b) {
-            size_t end = b + 1 < starts.size() ? starts[b + 1] : Records.size();
+        for (size_t b = 0; b < Starts.size(); ++b) {
+            size_t end = b + 1 < Starts.size() ? Starts[b + 1] : Records.size();
             uint32_t p = static_cast<uint32_t>(b) * kPositionsPerBlock + kTopicBlockHeader;
             uint32_t c = 0;
-            for (size_t k = starts[b]; k < end; ++k) {
+            for (size_t k = Starts[b]; k < end; ++k) {
                 Pos[k] = p;
                 chars[k] = static_cast<uint32_t>(b) * kOffsetsPerBlock + c;
-                p += static_cast<uint32_t>(Records[k].Size());
+                p += Records[k].Size;
                 c += Records[k].Characters;
             }
         }
@@ -245,35 +259,38 @@ class TTopicLayout {
             Offsets[t] = chars[Topics[t].Header];
     }
 
-    TTopicFile Assemble(const std::vector<size_t>& starts, const std::vector<std::string>& packed) {
+    TTopicFile Assemble() {
         TBytesOut out;
-        out.Data.reserve(starts.size() * kTopicBlockSize);
+        out.Data.reserve(Starts.size() * kTopicBlockSize);
         size_t topic = 0;
-        for (size_t b = 0; b < starts.size(); ++b) {
-            size_t first = starts[b];
+        for (size_t b = 0; b < Starts.size(); ++b) {
+            size_t first = Starts[b];
             while (topic + 1 < Topics.size() && Topics[topic + 1].Header <= first)
                 ++topic;
             out.U32(b == 0 ? kNone : Pos[first - 1]);
             out.U32(Pos[first]);
             out.U32(Topics.empty() ? kNone : Pos[Topics[topic].Header]);
-            out.Bytes(packed[b]);
+            out.Bytes(Packed[b]);
             // The viewer expands a whole block: the rest are zero literals.
-            out.Zeros(kTopicBlockSize - kTopicBlockHeader - packed[b].size());
+            out.Zeros(kTopicBlockSize - kTopicBlockHeader - Packed[b].size());
         }
         return {std::move(out.Data), Offsets};
     }
 
-  private:
     const THelpDocument& D;
     IProgress* FProgress;
-    size_t Placed = 0;
-    std::vector<TRecord> Records;
+    std::vector<TTopicRecords> Made; // each topic's records, as made
+    std::vector<TPlacedRecord> Records;
     std::vector<TTopicLinks> Topics;
-    std::vector<int64_t> TopicOfRecord; // the topic of each header record, -1 for text
     std::vector<int64_t> Prev, Next;
     std::vector<uint32_t> Pos;
     std::vector<uint32_t> Offsets;
     std::vector<TPatch> Patches;
+    // The blocks: the first record of each, and their compressed bytes.
+    std::vector<size_t> Starts;
+    std::vector<std::string> Packed;
+    std::string Raw; // the bytes of the block being filled
+    std::unique_ptr<TLz77Encoder> Encoder;
 };
 
 } // namespace

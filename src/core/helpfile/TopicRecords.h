@@ -1,11 +1,14 @@
 #pragma once
 // The records of the topic file before they are placed into blocks: one
-// topic header per topic and text records, each at most one paragraph.
+// topic header per topic and text records, each at most one paragraph. A
+// topic's records are made back to back into one buffer, whole but for the
+// positions, which only the placing knows.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "helpfile/HelpDocument.h"
+#include "helpfile/HlpBytes.h"
 
 namespace taldrin::hlp {
 
@@ -16,20 +19,66 @@ constexpr size_t kLinkHeaderSize = 21;
 // fit into one topic block with its header.
 constexpr size_t kMaxRecordSize = 3400;
 
-struct TRecord {
-    uint8_t Type = kRecordText;
-    std::string Data1;       // after the 21-byte link header
-    std::string Data2;       // the text strings, or title and macros
-    uint32_t Characters = 0; // what the record adds to a topic offset
-    size_t Size() const { return kLinkHeaderSize + Data1.size() + Data2.size(); }
+// Where the positions sit in a record: the link header's previous and next
+// record, and in a topic header the browse sequence's neighbours and the
+// regions' first records.
+constexpr size_t kPrevRecordAt = 8;
+constexpr size_t kNextRecordAt = 12;
+constexpr size_t kTopicSizeAt = 21;
+constexpr size_t kBrowseBackAt = 25;
+constexpr size_t kBrowseNextAt = 29;
+constexpr size_t kTopicNumberAt = 33;
+constexpr size_t kNonScrollAt = 37;
+constexpr size_t kScrollAt = 41;
+constexpr size_t kNextTopicAt = 45;
+
+// The records of one topic: the header first, then the non-scrolling
+// region's text records, then the scrolling region's.
+struct TTopicRecords {
+    struct TRecordAt {
+        uint32_t Begin = 0; // in Bytes
+        uint32_t Size = 0;
+        uint32_t Characters = 0; // what the record adds to a topic offset
+        uint8_t Type = kRecordText;
+    };
+    std::string Bytes;
+    std::vector<TRecordAt> Records;
+    size_t ScrollAt = 1;     // the first record of the scrolling region
+    uint32_t TotalSize = 0;  // of all its records
 };
 
-// The text records of one paragraph; a paragraph too long for one record
-// goes on in the next.
-void AppendParagraphRecords(const TParagraph& paragraph, const THelpDocument& document,
-                            std::vector<TRecord>& out);
+// Makes the records of topic after topic, keeping its buffers between them.
+class TTopicRecordMaker {
+  public:
+    void Make(const TTopicDesc& topic, uint32_t number, TTopicRecords& out);
 
-// The topic header record with zero placeholders for the positions.
-TRecord TopicHeaderRecord(const TTopicDesc& topic);
+  private:
+    void Header(const TTopicDesc& topic, uint32_t number);
+    void Paragraph(const TParagraph& p);
+    void ParagraphSettings(const TParagraph& p);
+    void Begin();
+    size_t Room() const;
+    void Split();
+    void CloseString(uint32_t chars);
+    void Command(std::string_view bytes, uint32_t chars);
+    void FontCommand(int32_t font);
+    void HotspotCommand(const THotspot& h);
+    void Item(const TParagraph& p, const TItem& item);
+    void End();
+    void Append(uint8_t type, std::string_view data1a, std::string_view data1b,
+                std::string_view data2, uint32_t chars);
+
+    TTopicRecords* Out = nullptr;
+    TBytesOut F;          // formatting commands of the record being made
+    std::string T;        // its strings, each ended by a zero byte
+    size_t StringAt = 0;  // where the string being gathered begins in T
+    uint32_t Chars = 0;
+    int32_t Font = -1;
+    const THotspot* Open = nullptr;
+    TBytesOut Head;       // a text record's first bytes
+    TBytesOut Settings;   // the paragraph's indents and tab stops, as the head ends
+    int32_t SettingsFor[3] = {-1, -1, -1};
+    TBytesOut Command1;   // one command's bytes
+};
 
 } // namespace taldrin::hlp
