@@ -10,6 +10,7 @@
 // refused macro, a context string used twice) leave a usable help file;
 // errors leave none, and an older file of that name stays as it was.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "helpfile/HelpDocument.h"
@@ -29,8 +30,8 @@ struct TCompileOptions {
     std::string ProjectFolder;
     // The macro table macros are checked against; null = not checked.
     ISettingsStore* MacroTable = nullptr;
-    // Moved once per topic while the document is made and once per topic
-    // while it is written. Called on the compiling thread.
+    // Moved once per topic as its records go into the file (BuildHelpDocument
+    // alone: once per topic made). Called on the compiling thread.
     IProgress* Progress = nullptr;
     // Creation date stored in the file, seconds since 1970; 0 = now.
     uint32_t Date = 0;
@@ -47,8 +48,10 @@ struct TCompileResult {
 THelpDocument BuildHelpDocument(const THelpSource& source, const TCompileOptions& options,
                                 TMessages& messages);
 
-// The bytes of the help file for `document`.
-std::string WriteHelpFile(const THelpDocument& document, uint32_t date, IProgress* progress);
+// The bytes of the help file for `document`. `prepare`, when given, makes
+// each topic just before its records are made (see WriteTopicFile).
+std::string WriteHelpFile(const THelpDocument& document, uint32_t date, IProgress* progress,
+                          const std::function<void(size_t topic)>& prepare = {});
 
 // Builds and writes `hlpPath` (through a temporary file), then gives the
 // summary line "<file>: <n> topics, <size> bytes, <t> seconds".

@@ -14,6 +14,7 @@
 #include "app/LanguageTable.h"
 #include "helpfile/ContextHash.h"
 #include "helpfile/HelpCompiler.h"
+#include "helpfile/HelpDocumentBuilder.h"
 #include "helpfile/PictureSource.h"
 #include "helpfile/TopicChunks.h"
 #include "macros/MacroChecker.h"
@@ -64,12 +65,18 @@ bool IsMainWindow(const std::string& name) {
     return name.empty() || name == "main";
 }
 
-class TBuilder {
+} // namespace
+
+class TDocumentMaker {
   public:
-    TBuilder(const THelpSource& source, const TCompileOptions& options, TMessages& messages)
+    TDocumentMaker(const THelpSource& source, const TCompileOptions& options, TMessages& messages)
         : S(source), O(options), M(messages) {}
 
-    THelpDocument Build();
+    THelpDocument& Start();
+    void MakeTopic(int index);
+    void MakeAllTopics();
+    void Finish();
+    THelpDocument& Document() { return D; }
 
   private:
     void Settings();
@@ -110,21 +117,23 @@ class TBuilder {
     void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
     std::string Where(int topic) const { return TopicDisplayName(S.Topics, topic); }
 
-    const THelpSource& S;
-    const TCompileOptions& O;
+    const THelpSource S; // references only: kept by value, so a temporary may be given
+    const TCompileOptions O;
     TMessages& M;
     THelpDocument D;
     std::map<TFontKey, int32_t> FFontIndex;
     std::map<std::string, int32_t> FPictureIndex;
-    std::vector<std::string> FContexts; // the context string each topic keeps
+    std::vector<std::string> FTopicContexts; // each topic's context string, as it stands
+    std::vector<std::string> FContexts;      // the context string each topic keeps
     std::map<std::string, int32_t> FWindowIndex;
     std::vector<TTopicNotes> FNotes;
     // Per topic, given out in topic order: those of its pictures first.
     std::vector<std::vector<std::string>> FPictureWarnings, FWarnings;
     std::mutex FMacroLock; // the macro table is not asked from two threads at once
+    TWork FInOrder;        // for topics made one by one
 };
 
-void TBuilder::CheckMacro(const std::string& macro, const std::string& where, TWork* w) {
+void TDocumentMaker::CheckMacro(const std::string& macro, const std::string& where, TWork* w) {
     if (!O.MacroTable) return;
     try {
         std::lock_guard<std::mutex> lock(FMacroLock);
@@ -138,7 +147,7 @@ void TBuilder::CheckMacro(const std::string& macro, const std::string& where, TW
     }
 }
 
-void TBuilder::Settings() {
+void TDocumentMaker::Settings() {
     const THelpProject& p = S.Session.Project;
     D.Title = p.HelpTitle;
     D.Copyright = p.Copyright;
@@ -158,7 +167,7 @@ void TBuilder::Settings() {
     if (D.FaceNames.empty()) D.FaceNames.push_back("Arial");
 }
 
-void TBuilder::Windows() {
+void TDocumentMaker::Windows() {
     for (const TWindows& w : S.Session.Windows) {
         TWindowDesc d;
         d.Name = w.WindowType;
@@ -181,12 +190,14 @@ void TBuilder::Windows() {
     }
 }
 
-void TBuilder::Contexts() {
+void TDocumentMaker::Contexts() {
     std::map<std::string, int> first;
     std::map<int32_t, int> hashes;
     FContexts.resize(static_cast<size_t>(S.Topics.Count()));
+    FTopicContexts.resize(static_cast<size_t>(S.Topics.Count()));
     for (int i = 0; i < S.Topics.Count(); ++i) {
-        std::string context = S.Topics.Items(i).GetContext();
+        const std::string& context = FTopicContexts[static_cast<size_t>(i)] =
+            S.Topics.Items(i).GetContext();
         if (context.empty()) {
             M.Warning(Where(i) + ": the topic has no context string; no jump can reach it");
             continue;
@@ -215,7 +226,7 @@ void TBuilder::Contexts() {
         D.ContentsContext = contents;
 }
 
-int32_t TBuilder::FontOf(const TChar& e, TWork& w) {
+int32_t TDocumentMaker::FontOf(const TChar& e, TWork& w) {
     // Neighbouring elements mostly share their format.
     if (w.LastFont >= 0 && e.FontName == w.Last.FontName && e.FontSize == w.Last.FontSize &&
         e.FontStyle == w.Last.FontStyle && e.Color == w.Last.Color)
@@ -233,7 +244,7 @@ int32_t TBuilder::FontOf(const TChar& e, TWork& w) {
     return w.LastFont;
 }
 
-TBuilder::TFontKey TBuilder::FontKeyOf(const TChar& e) const {
+TDocumentMaker::TFontKey TDocumentMaker::FontKeyOf(const TChar& e) const {
     int32_t face = e.FontName;
     if (face < 0 || static_cast<size_t>(face) >= D.FaceNames.size()) {
         face = S.Session.DefaultFontIndex;
@@ -245,7 +256,7 @@ TBuilder::TFontKey TBuilder::FontKeyOf(const TChar& e) const {
     return std::make_tuple(face, halfPoints, style, rgb);
 }
 
-int32_t TBuilder::GlobalFont(const TFontKey& key) {
+int32_t TDocumentMaker::GlobalFont(const TFontKey& key) {
     auto [it, fresh] = FFontIndex.emplace(key, static_cast<int32_t>(D.Fonts.size()));
     if (fresh) {
         auto [face, halfPoints, style, rgb] = key;
@@ -254,7 +265,7 @@ int32_t TBuilder::GlobalFont(const TFontKey& key) {
     return it->second;
 }
 
-int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where,
+int32_t TDocumentMaker::LoadPicture(const TChar& e, const std::string& where,
                               std::vector<std::string>& warnings) {
     const std::string& path = e.BmpName();
     size_t start = path.find_last_of("\\:/");
@@ -288,7 +299,7 @@ int32_t TBuilder::LoadPicture(const TChar& e, const std::string& where,
     return index;
 }
 
-std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& where, TWork& w) {
+std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const std::string& where, TWork& w) {
     THotspot h;
     bool popup = e.JumpKind != jkJumpLink;
     switch (e.JumpType) {
@@ -298,7 +309,7 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
                    ", which does not exist; the text is kept without the jump");
             return std::nullopt;
         }
-        std::string context = S.Topics.Items(e.Jump).GetContext();
+        const std::string& context = FTopicContexts[static_cast<size_t>(e.Jump)];
         if (context.empty()) {
             w.Warn(where + ": jump to " + Where(e.Jump) +
                    ", which has no context string; the text is kept without the jump");
@@ -344,7 +355,7 @@ std::optional<THotspot> TBuilder::HotspotOf(const TChar& e, const std::string& w
     return std::nullopt;
 }
 
-std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicItem& settings,
+std::vector<TParagraph> TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings,
                                           bool nonScroll, const std::string& where, TWork& w) {
     TParagraph& par = w.Scratch;
     par.LeftIndent = Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
@@ -374,19 +385,21 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
                a.HelpName() == b.HelpName() && a.HelpContext() == b.HelpContext() &&
                a.MacroStr() == b.MacroStr() && a.WindowType() == b.WindowType();
     };
-    // An ordinary character in the format of the one before: by far the most
-    // common element, gathered in runs straight into the text item.
+    // An ordinary character in the format of the one before, inside the same
+    // hotspot or outside any: by far the most common element, gathered in
+    // runs straight into the text item.
     auto plain = [&](const TChar& e) {
-        return e.Kind == ckChar && e.JumpType == jtNone && e.Ch != chEnd && e.Ch != chTab &&
-               e.Ch != chLineBreak && e.Ch != chParagraph && e.FontName == w.Last.FontName &&
+        return e.Kind == ckChar && e.Ch != chEnd && e.Ch != chTab && e.Ch != chLineBreak &&
+               e.Ch != chParagraph && e.FontName == w.Last.FontName &&
                e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
-               e.Color == w.Last.Color;
+               e.Color == w.Last.Color &&
+               (inHotspot ? e.IsHotspot() && sameTarget(*hotspotOwner, e) : !e.IsHotspot());
     };
     const TCharList& chars = topic.Chars;
     size_t next = 0;
     for (std::span<const TChar> part : {chars.Front(), chars.Back()})
         for (size_t k = 0; k < part.size();) {
-            if (!inHotspot && !refused && font >= 0 && font == w.LastFont && plain(part[k])) {
+            if (!refused && font >= 0 && font == w.LastFont && plain(part[k])) {
                 size_t run = k + 1;
                 while (run < part.size() && plain(part[run]))
                     ++run;
@@ -457,7 +470,7 @@ std::vector<TParagraph> TBuilder::Content(const TTopicItem& topic, const TTopicI
     return out;
 }
 
-void TBuilder::Topic(int index, TWork& w) {
+void TDocumentMaker::Topic(int index, TWork& w) {
     const TTopicItem& t = S.Topics.Items(index);
     std::string where = Where(index);
     TTopicDesc d;
@@ -507,7 +520,7 @@ void TBuilder::Topic(int index, TWork& w) {
 // The formats and pictures of a topic get the numbers of the whole file once
 // every topic is made. Taken in topic order, they are numbered as one pass
 // through the project would number them, whichever thread made which topic.
-void TBuilder::Number(int index) {
+void TDocumentMaker::Number(int index) {
     TTopicNotes& n = FNotes[static_cast<size_t>(index)];
     std::vector<int32_t> fonts(n.Fonts.size());
     for (size_t k = 0; k < n.Fonts.size(); ++k)
@@ -535,15 +548,26 @@ void TBuilder::Number(int index) {
     n = {};
 }
 
-THelpDocument TBuilder::Build() {
+THelpDocument& TDocumentMaker::Start() {
     Settings();
     Windows();
     Contexts();
+    const size_t count = static_cast<size_t>(S.Topics.Count());
+    FWarnings.resize(count);
+    FPictureWarnings.resize(count);
+    FNotes.resize(count);
+    D.Topics.resize(count);
+    return D;
+}
+
+void TDocumentMaker::MakeTopic(int index) {
+    FInOrder.Warnings = &FWarnings[static_cast<size_t>(index)];
+    Topic(index, FInOrder);
+    Number(index);
+}
+
+void TDocumentMaker::MakeAllTopics() {
     const int count = S.Topics.Count();
-    FWarnings.resize(static_cast<size_t>(count));
-    FPictureWarnings.resize(static_cast<size_t>(count));
-    FNotes.resize(static_cast<size_t>(count));
-    D.Topics.resize(static_cast<size_t>(count));
     ForTopicChunks(
         count,
         [this](int begin, int end, TChunkProgress& progress) {
@@ -559,18 +583,46 @@ THelpDocument TBuilder::Build() {
         });
     for (int i = 0; i < count; ++i)
         Number(i);
-    for (int i = 0; i < count; ++i)
-        for (auto* warnings : {&FPictureWarnings[static_cast<size_t>(i)], &FWarnings[static_cast<size_t>(i)]})
-            for (const std::string& text : *warnings)
-                M.Warning(text);
-    return std::move(D);
 }
 
-} // namespace
+void TDocumentMaker::Finish() {
+    for (size_t i = 0; i < FWarnings.size(); ++i) {
+        for (const std::string& text : FPictureWarnings[i])
+            M.Warning(text);
+        for (const std::string& text : FWarnings[i])
+            M.Warning(text);
+    }
+}
+
+THelpDocumentBuilder::THelpDocumentBuilder(const THelpSource& source,
+                                           const TCompileOptions& options, TMessages& messages)
+    : FBuilder(std::make_unique<TDocumentMaker>(source, options, messages)) {}
+
+THelpDocumentBuilder::~THelpDocumentBuilder() = default;
+
+THelpDocument& THelpDocumentBuilder::Start() {
+    return FBuilder->Start();
+}
+
+void THelpDocumentBuilder::MakeTopic(int index) {
+    FBuilder->MakeTopic(index);
+}
+
+void THelpDocumentBuilder::MakeAllTopics() {
+    FBuilder->MakeAllTopics();
+}
+
+void THelpDocumentBuilder::Finish() {
+    FBuilder->Finish();
+}
 
 THelpDocument BuildHelpDocument(const THelpSource& source, const TCompileOptions& options,
                                 TMessages& messages) {
-    return TBuilder(source, options, messages).Build();
+    THelpDocumentBuilder builder(source, options, messages);
+    THelpDocument& document = builder.Start();
+    builder.MakeAllTopics();
+    builder.Finish();
+    return std::move(document);
 }
 
 } // namespace taldrin::hlp

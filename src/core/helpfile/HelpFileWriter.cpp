@@ -6,6 +6,7 @@
 
 #include "helpfile/FileSystemWriter.h"
 #include "helpfile/HelpCompiler.h"
+#include "helpfile/HelpDocumentBuilder.h"
 #include "helpfile/IndexFilesWriter.h"
 #include "helpfile/PictureFileWriter.h"
 #include "helpfile/SystemFileWriter.h"
@@ -16,8 +17,9 @@
 
 namespace taldrin::hlp {
 
-std::string WriteHelpFile(const THelpDocument& d, uint32_t date, IProgress* progress) {
-    TTopicFile topics = WriteTopicFile(d, progress);
+std::string WriteHelpFile(const THelpDocument& d, uint32_t date, IProgress* progress,
+                          const std::function<void(size_t topic)>& prepare) {
+    TTopicFile topics = WriteTopicFile(d, progress, prepare);
     uint32_t contents = 0;
     for (size_t t = 0; t < d.Topics.size(); ++t)
         if (!d.ContentsContext.empty() && d.Topics[t].Context == d.ContentsContext) {
@@ -46,16 +48,22 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     TCompileOptions o = options;
     if (o.ProjectFolder.empty())
         o.ProjectFolder = std::filesystem::path(hlpPath).parent_path().string();
-    TProgressShown shown(o.Progress, 2 * source.Topics.Count());
+    // Each topic is made just before its records, and the compressor places
+    // the topics before it meanwhile: one step per topic placed.
+    TProgressShown shown(o.Progress, source.Topics.Count());
     std::string bytes;
+    THelpDocumentBuilder builder(source, o, messages);
     try {
-        THelpDocument document = BuildHelpDocument(source, o, messages);
+        THelpDocument& document = builder.Start();
         uint32_t date = o.Date ? o.Date : static_cast<uint32_t>(std::time(nullptr));
-        bytes = WriteHelpFile(document, date, o.Progress);
+        bytes = WriteHelpFile(document, date, o.Progress,
+                              [&](size_t t) { builder.MakeTopic(static_cast<int>(t)); });
     } catch (const std::exception& e) {
+        builder.Finish();
         messages.Error(name + ": " + e.what() + "; no help file is written");
         return result;
     }
+    builder.Finish();
     std::string problem = ReplaceFileBytes(hlpPath, bytes);
     if (!problem.empty()) {
         messages.Error(hlpPath + ": cannot be written: " + problem);

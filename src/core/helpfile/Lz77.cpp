@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "util/Errors.h"
 
@@ -14,6 +15,7 @@ constexpr size_t kWindow = 4096;
 constexpr size_t kMinMatch = 3;
 constexpr size_t kMaxMatch = 18;
 constexpr int kHashBits = 13;
+constexpr size_t kMaxData = 0x7FFF; // positions are kept in 16 bits
 // Following more than a few earlier occurrences gains little on text and
 // would make compression the slowest part of a build.
 constexpr int kMaxChain = 8;
@@ -48,10 +50,20 @@ inline size_t MatchLength(const unsigned char* a, const unsigned char* b, const 
 TLz77Encoder::TLz77Encoder(const std::string& data)
     : FData(data), FHead(size_t{1} << kHashBits, -1), FPrev(kWindow, -1) {}
 
+void TLz77Encoder::Restart() {
+    std::fill(FHead.begin(), FHead.end(), int16_t{-1});
+    std::fill(FPrev.begin(), FPrev.end(), int16_t{-1});
+    std::fill(FLiteralOnly.begin(), FLiteralOnly.end(), uint8_t{0});
+    FOut.clear();
+    FPos = 0;
+    FFlagAt = 0;
+    FItems = 8;
+}
+
 void TLz77Encoder::Insert(size_t pos) {
     uint32_t h = Hash3(reinterpret_cast<const unsigned char*>(FData.data()) + pos);
     FPrev[pos % kWindow] = FHead[h];
-    FHead[h] = static_cast<int32_t>(pos);
+    FHead[h] = static_cast<int16_t>(pos);
 }
 
 void TLz77Encoder::PutItem(bool reference) {
@@ -76,6 +88,7 @@ void TLz77Encoder::Rollback(const TMark& mark) {
 }
 
 void TLz77Encoder::EncodeLiterals(size_t end, uint32_t* at) {
+    if (end > kMaxData) throw std::length_error("LZ77: more data than one encoder takes");
     if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
     for (; FPos < end; ++FPos) {
         PutItem(false);
@@ -86,6 +99,7 @@ void TLz77Encoder::EncodeLiterals(size_t end, uint32_t* at) {
 }
 
 void TLz77Encoder::Encode(size_t end) {
+    if (end > kMaxData) throw std::length_error("LZ77: more data than one encoder takes");
     const auto* d = reinterpret_cast<const unsigned char*>(FData.data());
     if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
     const uint8_t* fixed = FLiteralOnly.data();

@@ -10,9 +10,9 @@
 
 namespace taldrin::hlp {
 
-// Compresses a buffer that may keep growing: each Encode call compresses the
-// bytes up to `end` that earlier calls left, matching only bytes before
-// `end`, so the output size can be watched while data is added.
+// Compresses a buffer of up to 32 KB that may keep growing: each Encode call
+// compresses the bytes up to `end` that earlier calls left, matching only
+// bytes before `end`, so the output size can be watched while data is added.
 //
 // Bytes whose value is not known yet can be kept as literals
 // (EncodeLiterals): no reference covers them, so they can be changed in the
@@ -20,6 +20,9 @@ namespace taldrin::hlp {
 class TLz77Encoder {
   public:
     explicit TLz77Encoder(const std::string& data);
+    // Starts again on the data from its beginning, as a new encoder would,
+    // keeping the tables' memory.
+    void Restart();
     void Encode(size_t end);
     // The bytes up to `end` as literals; `at` receives their output offsets,
     // one for each byte.
@@ -46,11 +49,16 @@ class TLz77Encoder {
     size_t FPos = 0;
     size_t FFlagAt = 0;
     int FItems = 8;
-    std::vector<int32_t> FHead;
-    std::vector<int32_t> FPrev;
+    // Positions of earlier occurrences, by hash and then one before the other.
+    // The data stays below 32 KB (a topic block holds 16 KB), so two bytes
+    // each keep the tables small enough for the fastest cache.
+    std::vector<int16_t> FHead;
+    std::vector<int16_t> FPrev;
     std::vector<uint8_t> FLiteralOnly; // per input byte: kept as a literal, never referenced
 };
 
+// One buffer of at most 32 KB compressed (a topic block holds 16 KB); more
+// raises std::length_error.
 std::string Lz77Compress(std::string_view data);
 
 // Expands `packed`, stopping once `limit` bytes have been made (the rest of a

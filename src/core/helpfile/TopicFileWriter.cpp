@@ -45,13 +45,14 @@ struct TPlacedRecord {
 // the records in order, never waits for the records to be made.
 class TTopicLayout {
   public:
-    TTopicLayout(const THelpDocument& d, IProgress* progress) : D(d), FProgress(progress) {}
+    TTopicLayout(const THelpDocument& d, IProgress* progress, const TPrepareTopic& prepare)
+        : D(d), FProgress(progress), FPrepare(prepare) {}
 
     TTopicFile Write() {
-        Browse();
         Made.resize(D.Topics.size());
         Offsets.assign(D.Topics.size(), 0);
         MakeAndPlace();
+        Browse();
         Settle();
         Patch();
         return Assemble();
@@ -85,6 +86,7 @@ class TTopicLayout {
         if (count < kMinTopicsForThread || std::thread::hardware_concurrency() < 2) {
             TTopicRecordMaker maker;
             for (size_t t = 0; t < count; ++t) {
+                if (FPrepare) FPrepare(t);
                 maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
                 PlaceTopic(t);
             }
@@ -97,6 +99,7 @@ class TTopicLayout {
                 try {
                     TTopicRecordMaker m;
                     for (size_t t = 0; t < count && !stop.load(std::memory_order_relaxed); ++t) {
+                        if (FPrepare) FPrepare(t);
                         m.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
                         made.store(t + 1, std::memory_order_release);
                         made.notify_one();
@@ -168,11 +171,12 @@ class TTopicLayout {
     // pass of the compressor: a record that does not fit is taken back out
     // and begins the next block. False when the record is to be placed again.
     bool Place(size_t k) {
-        if (!Encoder) {
+        if (!Open) {
             Starts.push_back(k);
             Raw.clear();
-            Encoder = std::make_unique<TLz77Encoder>(Raw);
-            Encoder->Output().reserve(kMaxPacked + 64);
+            Encoder.Restart();
+            Encoder.Output().reserve(kMaxPacked + 64);
+            Open = true;
         }
         const TPlacedRecord& r = Records[k];
         size_t block = Starts.size() - 1;
@@ -183,22 +187,22 @@ class TTopicLayout {
             Close();
             return false;
         }
-        TLz77Encoder::TMark mark = Encoder->Mark();
+        TLz77Encoder::TMark mark = Encoder.Mark();
         size_t patchCount = Patches.size();
         Raw.append(r.Data, r.Size);
         uint32_t prev = k == 0 ? kNone : Pos[k - 1];
         for (size_t i = 0; i < 4; ++i)
             Raw[base + kPrevRecordAt + i] = static_cast<char>((prev >> (8 * i)) & 0xFF);
         for (const auto& [at, field] : FieldsOf(r)) {
-            Encoder->Encode(base + at);
+            Encoder.Encode(base + at);
             TPatch p{k, field, block, {}};
-            Encoder->EncodeLiterals(base + at + 4, p.At.data());
+            Encoder.EncodeLiterals(base + at + 4, p.At.data());
             Patches.push_back(std::move(p));
         }
-        Encoder->Encode(Raw.size());
-        if (Encoder->Output().size() > kMaxPacked) {
+        Encoder.Encode(Raw.size());
+        if (Encoder.Output().size() > kMaxPacked) {
             if (base == 0) throw std::runtime_error("a topic record larger than a block");
-            Encoder->Rollback(mark);
+            Encoder.Rollback(mark);
             Patches.resize(patchCount);
             Raw.resize(base);
             Close();
@@ -208,8 +212,8 @@ class TTopicLayout {
     }
 
     void Close() {
-        if (Encoder) Packed.push_back(std::move(Encoder->Output()));
-        Encoder.reset();
+        if (Open) Packed.push_back(std::move(Encoder.Output()));
+        Open = false;
     }
 
     uint32_t FieldValue(size_t k, TField field) const {
@@ -279,6 +283,7 @@ class TTopicLayout {
 
     const THelpDocument& D;
     IProgress* FProgress;
+    const TPrepareTopic& FPrepare;
     std::vector<TTopicRecords> Made; // each topic's records, as made
     std::vector<TPlacedRecord> Records;
     std::vector<TTopicLinks> Topics;
@@ -290,13 +295,15 @@ class TTopicLayout {
     std::vector<size_t> Starts;
     std::vector<std::string> Packed;
     std::string Raw; // the bytes of the block being filled
-    std::unique_ptr<TLz77Encoder> Encoder;
+    TLz77Encoder Encoder{Raw};
+    bool Open = false; // a block is being filled
 };
 
 } // namespace
 
-TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress) {
-    TTopicLayout layout(document, progress);
+TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress,
+                          const TPrepareTopic& prepare) {
+    TTopicLayout layout(document, progress, prepare);
     return layout.Write();
 }
 

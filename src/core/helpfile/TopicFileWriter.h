@@ -3,6 +3,7 @@
 // blocks of LZ77-compressed data. Each block holds at most 16 KB of
 // records, and a record never crosses from one block into the next.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct TTopicFile {
     std::vector<uint32_t> TopicOffsets; // of each topic, for jumps and the index tables
 };
 
-TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress);
+// Called for each topic in order before its records are made, on the thread
+// that makes them: a compile makes the topic there, so that the compressor
+// places earlier topics meanwhile.
+using TPrepareTopic = std::function<void(size_t topic)>;
+
+TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress,
+                          const TPrepareTopic& prepare = {});
 
 } // namespace taldrin::hlp

@@ -13,11 +13,6 @@ constexpr uint16_t pfFontName = 0x0001, pfFontSize = 0x0002, pfColor = 0x0004, p
                    pfMacroStr = 0x0800, pfWindowType = 0x1000;
 } // namespace
 
-const std::string& TChar::EmptyString() {
-    static const std::string empty;
-    return empty;
-}
-
 TChar::TExtra& TChar::Extra() {
     if (!FExtra) FExtra = std::make_unique<TExtra>();
     return *FExtra;

@@ -89,7 +89,8 @@ class TChar {
     };
     std::unique_ptr<TExtra> FExtra;
 
-    static const std::string& EmptyString();
+    static const std::string& EmptyString() { return kEmpty; }
+    static inline const std::string kEmpty;
     TExtra& Extra();
     void SetString(std::string TExtra::*field, std::string value);
     template <class Writer> void WriteRecord(Writer& w, int32_t defaultFontIndex) const;

@@ -12,6 +12,7 @@
 #include "HelpFileChecker.h"
 #include "app/MemorySettingsStore.h"
 #include "helpfile/HelpCompiler.h"
+#include "helpfile/HelpDocumentBuilder.h"
 #include "macros/MacroTable.h"
 #include "platform/Progress.h"
 
@@ -152,8 +153,9 @@ TEST_F(CompileMessages, ProgressAndReplacement) {
     TCountingProgress progress;
     TCompileResult r = Compile(p, &progress);
     EXPECT_TRUE(r.Written);
-    EXPECT_EQ(progress.Shown, 6);
-    EXPECT_EQ(progress.Steps, 6);
+    // One step per topic: each is made just before it goes into the file.
+    EXPECT_EQ(progress.Shown, 3);
+    EXPECT_EQ(progress.Steps, 3);
     EXPECT_EQ(progress.Hidden, 1);
     EXPECT_EQ(ReadOut().size(), r.FileSize);
     EXPECT_FALSE(fs::exists(Out() + ".tmp"));
@@ -177,6 +179,59 @@ TEST_F(CompileMessages, LargeTopicsSpanManyBlocks) {
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(Lines.size(), 1u);
     EXPECT_GT(r.FileSize, 8u * 4096);
+    EXPECT_EQ(test::CheckHelpFileStructure(ReadOut()), std::vector<std::string>{});
+}
+
+// A project large enough for the work to be shared between threads: the
+// compile (each topic made while earlier ones are compressed), the document
+// made on all cores, and a document made topic by topic all give the same
+// bytes, and the warnings come in topic order. Formats first used in later
+// topics and pictures used again show that numbering follows topic order.
+TEST_F(CompileMessages, EveryWayOfMakingTopicsGivesTheSameFile) {
+    test::TBuildTestProject p;
+    std::ofstream(FDir / "pic.bmp", std::ios::binary) << "not a picture";
+    for (int t = 0; t < 300; ++t) {
+        TTopicItem& topic = p.Add("T" + std::to_string(t), t + 1);
+        TChar look = Plain();
+        look.Color = static_cast<TColor>(t % 37) * 0x010203;
+        look.FontSize = static_cast<uint8_t>(8 + t % 5);
+        Append(topic, "Topic " + std::to_string(t) + " text\r", look);
+        Append(topic, "jump", test::Jump(jkJumpLink, (t * 7) % 310));
+        if (t % 50 == 3) {
+            TChar picture = Plain(chBitmap);
+            picture.Kind = ckBitmap;
+            picture.SetBmpName(t % 100 == 3 ? "pic.bmp" : "other.bmp");
+            topic.Chars.PushBack(picture);
+        }
+    }
+    TCompileOptions options;
+    options.ProjectFolder = FDir.string();
+    options.Date = 12345;
+    std::vector<std::string> compiled;
+    {
+        TMessages messages([&](const TMessage& m) { compiled.push_back(m.Text); });
+        ASSERT_TRUE(CompileHelpFile(p.Source(), Out(), options, messages).Written);
+    }
+    std::vector<std::string> built;
+    TMessages messages([&](const TMessage& m) { built.push_back(m.Text); });
+    THelpDocument allAtOnce = BuildHelpDocument(p.Source(), options, messages);
+    EXPECT_EQ(WriteHelpFile(allAtOnce, 12345, nullptr), ReadOut());
+    std::vector<std::string> inOrder;
+    TMessages inOrderMessages([&](const TMessage& m) { inOrder.push_back(m.Text); });
+    THelpDocumentBuilder oneByOne(p.Source(), options, inOrderMessages);
+    THelpDocument& document = oneByOne.Start();
+    for (int t = 0; t < p.Topics.Count(); ++t)
+        oneByOne.MakeTopic(t);
+    oneByOne.Finish();
+    EXPECT_EQ(WriteHelpFile(document, 12345, nullptr), ReadOut());
+    // The same warnings each way; the compile ends with its summary line.
+    EXPECT_EQ(inOrder, built);
+    ASSERT_EQ(compiled.size(), built.size() + 1);
+    EXPECT_TRUE(std::equal(built.begin(), built.end(), compiled.begin()));
+    // Jumps past the last topic, and the two bitmaps once each, in topic order.
+    ASSERT_EQ(built.size(), 9u + 2u);
+    EXPECT_EQ(built[0].rfind("Warning: #4 T3, element 18: bitmap \"pic.bmp\"", 0), 0u) << built[0];
+    EXPECT_EQ(built[1].rfind("Warning: #44 T43, element 15: jump to topic 302", 0), 0u) << built[1];
     EXPECT_EQ(test::CheckHelpFileStructure(ReadOut()), std::vector<std::string>{});
 }
 

@@ -114,10 +114,10 @@ TEST(Lz77, KnownBytes) {
 TEST(Lz77, RoundTrip) {
     std::mt19937 random(7);
     std::string text;
-    while (text.size() < 40000)
+    while (text.size() < 16000) // a topic block's worth
         text +=
             "the help compiler reads every topic of the project " + std::to_string(random() % 1000);
-    std::string noise(20000, '\0');
+    std::string noise(16000, '\0');
     for (char& c : noise)
         c = static_cast<char>(random());
     std::string runs(9000, 'z');
@@ -127,6 +127,7 @@ TEST(Lz77, RoundTrip) {
         EXPECT_LE(packed.size(), data->size() * 9 / 8 + 1);
     }
     EXPECT_LT(Lz77Compress(text).size(), text.size() / 3);
+    EXPECT_THROW(Lz77Compress(std::string(0x8000, 'a')), std::length_error);
 }
 
 TEST(RunLength, Packing) {
