@@ -71,12 +71,12 @@ const char* KindName(THotspotKind k) {
     return "";
 }
 
-std::string Paragraph(const TParagraph& p) {
+std::string Paragraph(const TTopicDesc& topic, const TParagraph& p) {
     std::string text, jumps;
-    for (const TItem& i : p.Items) {
+    for (const TItem& i : topic.ItemsOf(p)) {
         switch (i.Kind) {
         case TItemKind::Text:
-            text += p.TextOf(i);
+            text += topic.TextOf(i);
             break;
         case TItemKind::LineBreak:
             text += '\n';
@@ -88,10 +88,10 @@ std::string Paragraph(const TParagraph& p) {
             text += "{bmc " + std::to_string(i.Value) + "}";
             break;
         case TItemKind::Button:
-            text += "{button " + p.ButtonOf(i).Caption + "," + p.ButtonOf(i).Macro + "}";
+            text += "{button " + topic.ButtonOf(i).Caption + "," + topic.ButtonOf(i).Macro + "}";
             break;
         case TItemKind::HotspotStart: {
-            const THotspot& h = p.HotspotOf(i);
+            const THotspot& h = topic.HotspotOf(i);
             if (!jumps.empty()) jumps += ", ";
             jumps += "{\"kind\": \"" + std::string(KindName(h.Kind)) +
                      "\", \"at\": " + std::to_string(text.size());
@@ -160,10 +160,10 @@ std::string Dump(const THelpFileContents& c) {
         o += "], \"contextNumber\": " + std::to_string(topic.ContextNumber);
         o += ",\n   \"nonScroll\": [";
         for (size_t i = 0; i < topic.NonScroll.size(); ++i)
-            o += (i ? ",\n    " : "\n    ") + Paragraph(topic.NonScroll[i]);
+            o += (i ? ",\n    " : "\n    ") + Paragraph(topic, topic.NonScroll[i]);
         o += "],\n   \"paragraphs\": [";
         for (size_t i = 0; i < topic.Scroll.size(); ++i)
-            o += (i ? ",\n    " : "\n    ") + Paragraph(topic.Scroll[i]);
+            o += (i ? ",\n    " : "\n    ") + Paragraph(topic, topic.Scroll[i]);
         o += "]}";
     }
     return o + "]}\n";

@@ -5,6 +5,7 @@
 // into this first; the help file writer and the reader both speak it.
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +51,14 @@ enum class TItemKind : uint8_t {
 };
 
 // One item of a paragraph. Items hold no strings of their own: a text item
-// names its characters in the paragraph's Text, a hotspot start and a button
-// name their entry in the paragraph's Hotspots and Buttons. A topic of a
+// names its characters in the topic's Text, a hotspot start and a button
+// name their entry in the topic's Hotspots and Buttons. A topic of a
 // thousand characters is then a handful of allocations, not one per run.
 struct TItem {
     TItemKind Kind = TItemKind::Text;
     int32_t Value = 0;  // Font: font index; Picture: picture index;
                         // HotspotStart: index into Hotspots; Button: into Buttons
-    uint32_t Begin = 0; // Text: where its characters start in Text
+    uint32_t Begin = 0; // Text: where its characters start in the topic's Text
     uint32_t Length = 0;
     bool operator==(const TItem&) const = default;
 };
@@ -68,47 +69,13 @@ struct TButtonDesc {
     bool operator==(const TButtonDesc&) const = default;
 };
 
+// A paragraph: its settings and its items, a range of the topic's Items.
 struct TParagraph {
     int32_t LeftIndent = 0; // twips
     int32_t RightIndent = 0;
     int32_t TabInterval = 0; // twips; 0 = none
-    std::string Text;        // the characters of all its text items, in order
-    std::vector<TItem> Items;
-    std::vector<THotspot> Hotspots;
-    std::vector<TButtonDesc> Buttons;
-
-    std::string_view TextOf(const TItem& item) const {
-        return std::string_view(Text).substr(item.Begin, item.Length);
-    }
-    const THotspot& HotspotOf(const TItem& item) const {
-        return Hotspots[static_cast<size_t>(item.Value)];
-    }
-    const TButtonDesc& ButtonOf(const TItem& item) const {
-        return Buttons[static_cast<size_t>(item.Value)];
-    }
-
-    // Adds characters to the text item at the end, or begins one.
-    void AddText(std::string_view text) {
-        if (!text.empty()) std::memcpy(GrowText(text.size()), text.data(), text.size());
-    }
-    // Room for `count` more characters of the text item at the end.
-    char* GrowText(size_t count) {
-        if (Items.empty() || Items.back().Kind != TItemKind::Text)
-            Items.push_back(TItem{TItemKind::Text, 0, static_cast<uint32_t>(Text.size()), 0});
-        size_t at = Text.size();
-        Text.resize(at + count);
-        Items.back().Length += static_cast<uint32_t>(count);
-        return Text.data() + at;
-    }
-    void Add(TItemKind kind, int32_t value = 0) { Items.push_back(TItem{kind, value, 0, 0}); }
-    void AddHotspotStart(THotspot hotspot) {
-        Add(TItemKind::HotspotStart, static_cast<int32_t>(Hotspots.size()));
-        Hotspots.push_back(std::move(hotspot));
-    }
-    void AddButton(TButtonDesc button) {
-        Add(TItemKind::Button, static_cast<int32_t>(Buttons.size()));
-        Buttons.push_back(std::move(button));
-    }
+    uint32_t FirstItem = 0;
+    uint32_t ItemCount = 0;
 };
 
 struct TTopicDesc {
@@ -122,6 +89,70 @@ struct TTopicDesc {
     int32_t ContextNumber = 0;
     std::vector<TParagraph> NonScroll;
     std::vector<TParagraph> Scroll;
+    // What the paragraphs of both regions hold, one after the other.
+    std::string Text;
+    std::vector<TItem> Items;
+    std::vector<THotspot> Hotspots;
+    std::vector<TButtonDesc> Buttons;
+
+    std::span<const TItem> ItemsOf(const TParagraph& p) const {
+        return std::span<const TItem>(Items).subspan(p.FirstItem, p.ItemCount);
+    }
+    std::string_view TextOf(const TItem& item) const {
+        return std::string_view(Text).substr(item.Begin, item.Length);
+    }
+    const THotspot& HotspotOf(const TItem& item) const {
+        return Hotspots[static_cast<size_t>(item.Value)];
+    }
+    const TButtonDesc& ButtonOf(const TItem& item) const {
+        return Buttons[static_cast<size_t>(item.Value)];
+    }
+};
+
+// Adds paragraphs to one region of a topic, each item to the paragraph
+// begun last.
+class TParagraphAppender {
+  public:
+    TParagraphAppender(TTopicDesc& topic, std::vector<TParagraph>& region)
+        : FTopic(topic), FRegion(region) {}
+
+    void Begin(int32_t leftIndent, int32_t rightIndent, int32_t tabInterval) {
+        FRegion.push_back(TParagraph{leftIndent, rightIndent, tabInterval,
+                                     static_cast<uint32_t>(FTopic.Items.size()), 0});
+    }
+    // Whether the paragraph begun last has items.
+    bool HasItems() const { return FRegion.back().ItemCount > 0; }
+
+    // Room for `count` more characters of the text item at the end, which
+    // is begun when the paragraph's last item is something else.
+    char* GrowText(size_t count) {
+        std::string& text = FTopic.Text;
+        if (!HasItems() || FTopic.Items.back().Kind != TItemKind::Text)
+            Add(TItemKind::Text).Begin = static_cast<uint32_t>(text.size());
+        size_t at = text.size();
+        text.resize(at + count);
+        FTopic.Items.back().Length += static_cast<uint32_t>(count);
+        return text.data() + at;
+    }
+    void AddText(std::string_view text) {
+        if (!text.empty()) std::memcpy(GrowText(text.size()), text.data(), text.size());
+    }
+    TItem& Add(TItemKind kind, int32_t value = 0) {
+        ++FRegion.back().ItemCount;
+        return FTopic.Items.emplace_back(TItem{kind, value, 0, 0});
+    }
+    void AddHotspotStart(THotspot hotspot) {
+        Add(TItemKind::HotspotStart, static_cast<int32_t>(FTopic.Hotspots.size()));
+        FTopic.Hotspots.push_back(std::move(hotspot));
+    }
+    void AddButton(TButtonDesc button) {
+        Add(TItemKind::Button, static_cast<int32_t>(FTopic.Buttons.size()));
+        FTopic.Buttons.push_back(std::move(button));
+    }
+
+  private:
+    TTopicDesc& FTopic;
+    std::vector<TParagraph>& FRegion;
 };
 
 struct TWindowDesc {

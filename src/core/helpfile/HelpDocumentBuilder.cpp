@@ -101,12 +101,12 @@ class TDocumentMaker {
         TTopicNotes* Notes = nullptr;
         TChar Last;
         int32_t LastFont = -1; // the topic's own number of the format
-        TParagraph Scratch;    // the paragraph being made, its room kept
         void Warn(std::string text) { Warnings->push_back(std::move(text)); }
     };
     void Topic(int index, TWork& w);
-    std::vector<TParagraph> Content(const TTopicItem& topic, const TTopicItem& settings,
-                                    bool nonScroll, const std::string& where, TWork& w);
+    void Content(const TTopicItem& topic, const TTopicItem& settings, bool nonScroll,
+                 const std::string& where, TWork& w, TTopicDesc& d,
+                 std::vector<TParagraph>& region);
     void Number(int index);
     int32_t FontOf(const TChar& e, TWork& w);
     int32_t GlobalFont(const TFontKey& key);
@@ -355,22 +355,16 @@ std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const std::str
     return std::nullopt;
 }
 
-std::vector<TParagraph> TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings,
-                                          bool nonScroll, const std::string& where, TWork& w) {
-    TParagraph& par = w.Scratch;
-    par.LeftIndent = Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
-    par.RightIndent = Twips(settings.Props.ValueView("RightIdent"), S.Session.Project.RightIdent);
-    par.TabInterval = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
-    std::vector<TParagraph> out;
-    // A finished paragraph is copied out at its exact size; the scratch one
-    // keeps its room for the next.
-    auto finish = [&] {
-        out.push_back(par);
-        par.Text.clear();
-        par.Items.clear();
-        par.Hotspots.clear();
-        par.Buttons.clear();
-    };
+void TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings,
+                             bool nonScroll, const std::string& where, TWork& w, TTopicDesc& d,
+                             std::vector<TParagraph>& region) {
+    const int32_t left =
+        Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
+    const int32_t right =
+        Twips(settings.Props.ValueView("RightIdent"), S.Session.Project.RightIdent);
+    const int32_t tabs = Twips(settings.Props.ValueView("TabStops"), S.Session.Project.TabStops);
+    TParagraphAppender par(d, region);
+    par.Begin(left, right, tabs);
     int32_t font = -1;
     bool inHotspot = false;
     const TChar* hotspotOwner = nullptr;
@@ -418,7 +412,7 @@ std::vector<TParagraph> TDocumentMaker::Content(const TTopicItem& topic, const T
             if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
                 closeHotspot();
             if (isBreak) {
-                finish();
+                par.Begin(left, right, tabs);
                 font = -1;
                 continue;
             }
@@ -466,8 +460,8 @@ std::vector<TParagraph> TDocumentMaker::Content(const TTopicItem& topic, const T
             }
         }
     closeHotspot();
-    if (!par.Items.empty() || out.empty()) finish();
-    return out;
+    // The last paragraph is kept when it has items, or when it is the only one.
+    if (!par.HasItems() && region.size() > 1) region.pop_back();
 }
 
 void TDocumentMaker::Topic(int index, TWork& w) {
@@ -510,10 +504,20 @@ void TDocumentMaker::Topic(int index, TWork& w) {
     d.ContextNumber = t.ContextNumber;
     w.Notes = &FNotes[static_cast<size_t>(index)];
     w.LastFont = -1;
-    if (t.NonScroll && index < S.NonScroll.Count())
-        d.NonScroll =
-            Content(S.NonScroll.Items(index), t, true, where + ", non-scrolling region", w);
-    d.Scroll = Content(t, t, false, where, w);
+    // One character of text per element at most: the topic's text takes one
+    // allocation.
+    size_t elements = t.Chars.size();
+    if (t.NonScroll && index < S.NonScroll.Count()) {
+        const TTopicItem& region = S.NonScroll.Items(index);
+        elements += region.Chars.size();
+        d.Text.reserve(elements);
+        d.Items.reserve(elements / 16 + 8);
+        Content(region, t, true, where + ", non-scrolling region", w, d, d.NonScroll);
+    } else {
+        d.Text.reserve(elements);
+        d.Items.reserve(elements / 16 + 8);
+    }
+    Content(t, t, false, where, w, d, d.Scroll);
     D.Topics[static_cast<size_t>(index)] = std::move(d);
 }
 
@@ -537,14 +541,11 @@ void TDocumentMaker::Number(int index) {
                                             ", element " + std::to_string(p.Number),
                                         FPictureWarnings[static_cast<size_t>(index)]);
     }
-    TTopicDesc& d = D.Topics[static_cast<size_t>(index)];
-    for (std::vector<TParagraph>* region : {&d.NonScroll, &d.Scroll})
-        for (TParagraph& par : *region)
-            for (TItem& item : par.Items)
-                if (item.Kind == TItemKind::Font)
-                    item.Value = fonts[static_cast<size_t>(item.Value)];
-                else if (item.Kind == TItemKind::Picture)
-                    item.Value = pictures[static_cast<size_t>(item.Value)];
+    for (TItem& item : D.Topics[static_cast<size_t>(index)].Items)
+        if (item.Kind == TItemKind::Font)
+            item.Value = fonts[static_cast<size_t>(item.Value)];
+        else if (item.Kind == TItemKind::Picture)
+            item.Value = pictures[static_cast<size_t>(item.Value)];
     n = {};
 }
 

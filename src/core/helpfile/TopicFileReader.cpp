@@ -126,7 +126,7 @@ class TTopicReader {
                 if (!topic) in.Fail("text before the first topic header");
                 if (pos == NonScrollAt) Region = &topic->NonScroll;
                 if (pos == ScrollAt) Region = &topic->Scroll;
-                link.Characters = Text(data1, data2, what);
+                link.Characters = Text(*topic, data1, data2, what);
                 chars += link.Characters;
             } else {
                 in.Fail("record type " + std::to_string(link.Type) + " is not read");
@@ -137,7 +137,8 @@ class TTopicReader {
         }
     }
 
-    uint32_t Text(std::string_view data1, std::string_view data2, const std::string& what) {
+    uint32_t Text(TTopicDesc& topic, std::string_view data1, std::string_view data2,
+                  const std::string& what) {
         TBytesIn f(data1, what + " formatting");
         GetCompressedS32(f); // text size
         uint32_t chars = GetCompressedU16(f);
@@ -166,11 +167,14 @@ class TTopicReader {
             }
         }
         TBytesIn t(data2, what + " text");
-        TParagraph par = proto;
+        TParagraphAppender par(topic, *Region);
+        auto begin = [&] { par.Begin(proto.LeftIndent, proto.RightIndent, proto.TabInterval); };
+        begin();
         bool open = false;
+        // A paragraph ends at its end mark; the last one of a record that
+        // holds nothing is not one.
         auto flush = [&] {
-            Region->push_back(std::move(par));
-            par = proto;
+            begin();
             open = false;
         };
         while (true) {
@@ -269,11 +273,11 @@ class TTopicReader {
                 f.Fail("unknown formatting command " + std::to_string(c));
             }
         }
-        if (open) flush();
+        if (!open) Region->pop_back();
         return chars;
     }
 
-    void Object(TBytesIn& f, TParagraph& par) {
+    void Object(TBytesIn& f, TParagraphAppender& par) {
         uint8_t type = f.U8();
         int32_t size = GetCompressedS32(f);
         if (type == 0x22) GetCompressedU16(f);

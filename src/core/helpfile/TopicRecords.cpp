@@ -30,10 +30,10 @@ void TTopicRecordMaker::Make(const TTopicDesc& topic, uint32_t number, TTopicRec
     out.Records.clear();
     Header(topic, number);
     for (const TParagraph& p : topic.NonScroll)
-        Paragraph(p);
+        Paragraph(topic, p);
     out.ScrollAt = out.Records.size();
     for (const TParagraph& p : topic.Scroll)
-        Paragraph(p);
+        Paragraph(topic, p);
     out.TotalSize = static_cast<uint32_t>(out.Bytes.size());
     TBytesOut size;
     size.U32(out.TotalSize);
@@ -55,14 +55,14 @@ void TTopicRecordMaker::Header(const TTopicDesc& topic, uint32_t number) {
     Append(kRecordTopicHeader, Head.Data, {}, T, 0);
 }
 
-void TTopicRecordMaker::Paragraph(const TParagraph& p) {
+void TTopicRecordMaker::Paragraph(const TTopicDesc& topic, const TParagraph& p) {
     ParagraphSettings(p);
     Font = -1;
     Open = nullptr;
     Begin();
-    for (const TItem& item : p.Items) {
+    for (const TItem& item : topic.ItemsOf(p)) {
         if (Room() == 0) Split();
-        Item(p, item);
+        Item(topic, item);
     }
     Command("\x82", 1);
     End();
@@ -167,10 +167,10 @@ void TTopicRecordMaker::HotspotCommand(const THotspot& h) {
     Command(c.Data, 0);
 }
 
-void TTopicRecordMaker::Item(const TParagraph& p, const TItem& item) {
+void TTopicRecordMaker::Item(const TTopicDesc& topic, const TItem& item) {
     switch (item.Kind) {
     case TItemKind::Text: {
-        std::string_view rest = p.TextOf(item);
+        std::string_view rest = topic.TextOf(item);
         while (!rest.empty()) {
             if (Room() == 0) Split();
             size_t room = std::max<size_t>(Room(), 1);
@@ -191,7 +191,7 @@ void TTopicRecordMaker::Item(const TParagraph& p, const TItem& item) {
         Command("\x83", 1);
         break;
     case TItemKind::HotspotStart:
-        Open = &p.HotspotOf(item);
+        Open = &topic.HotspotOf(item);
         HotspotCommand(*Open);
         break;
     case TItemKind::HotspotEnd:
@@ -212,7 +212,7 @@ void TTopicRecordMaker::Item(const TParagraph& p, const TItem& item) {
     }
     case TItemKind::Button: {
         // An embedded window whose text names a button: "!caption,macros".
-        const TButtonDesc& button = p.ButtonOf(item);
+        const TButtonDesc& button = topic.ButtonOf(item);
         std::string text = "!" + button.Caption + "," + button.Macro;
         text = text.substr(0, 1000);
         TBytesOut& c = Command1;

@@ -54,7 +54,7 @@ class TTopicRecordMaker {
 
   private:
     void Header(const TTopicDesc& topic, uint32_t number);
-    void Paragraph(const TParagraph& p);
+    void Paragraph(const TTopicDesc& topic, const TParagraph& p);
     void ParagraphSettings(const TParagraph& p);
     void Begin();
     size_t Room() const;
@@ -63,7 +63,7 @@ class TTopicRecordMaker {
     void Command(std::string_view bytes, uint32_t chars);
     void FontCommand(int32_t font);
     void HotspotCommand(const THotspot& h);
-    void Item(const TParagraph& p, const TItem& item);
+    void Item(const TTopicDesc& topic, const TItem& item);
     void End();
     void Append(uint8_t type, std::string_view data1a, std::string_view data1b,
                 std::string_view data2, uint32_t chars);

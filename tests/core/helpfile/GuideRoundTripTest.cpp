@@ -95,12 +95,13 @@ std::vector<TFlat> FlattenProject(const TTopicItem& topic, const TBuildProject& 
     return out;
 }
 
-std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const THelpDocument& d) {
+std::vector<TFlat> FlattenRead(const TTopicDesc& topic, const std::vector<TParagraph>& paragraphs,
+                               const THelpDocument& d) {
     std::vector<TFlat> out;
     for (const TParagraph& p : paragraphs) {
         TFontDesc font;
         std::optional<THotspot> hotspot;
-        for (const TItem& i : p.Items) {
+        for (const TItem& i : topic.ItemsOf(p)) {
             auto add = [&](std::string what) { out.push_back({std::move(what), font, hotspot}); };
             switch (i.Kind) {
             case TItemKind::Font: {
@@ -113,7 +114,7 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
                 break;
             }
             case TItemKind::Text:
-                for (char c : p.TextOf(i))
+                for (char c : topic.TextOf(i))
                     add(std::string(1, c));
                 break;
             case TItemKind::LineBreak:
@@ -128,12 +129,12 @@ std::vector<TFlat> FlattenRead(const std::vector<TParagraph>& paragraphs, const 
             case TItemKind::Button: {
                 std::optional<THotspot> none;
                 std::swap(none, hotspot);
-                add("{button " + p.ButtonOf(i).Caption + "," + p.ButtonOf(i).Macro + "}");
+                add("{button " + topic.ButtonOf(i).Caption + "," + topic.ButtonOf(i).Macro + "}");
                 std::swap(none, hotspot);
                 break;
             }
             case TItemKind::HotspotStart:
-                hotspot = p.HotspotOf(i);
+                hotspot = topic.HotspotOf(i);
                 break;
             case TItemKind::HotspotEnd:
                 hotspot.reset();
@@ -209,9 +210,9 @@ TEST(GuideRoundTrip, EveryFieldComesBack) {
                   std::set<std::string>(keywords.begin(), keywords.end()));
         EXPECT_EQ(got.Macros, SplitCommaText(want.Macros));
         EXPECT_EQ(got.ContextNumber, want.ContextNumber);
-        EXPECT_EQ(FlattenRead(got.Scroll, d), FlattenProject(want, p));
+        EXPECT_EQ(FlattenRead(got, got.Scroll, d), FlattenProject(want, p));
         if (want.NonScroll) {
-            EXPECT_EQ(FlattenRead(got.NonScroll, d), FlattenProject(p.NonScroll.Items(t), p));
+            EXPECT_EQ(FlattenRead(got, got.NonScroll, d), FlattenProject(p.NonScroll.Items(t), p));
         } else {
             EXPECT_TRUE(got.NonScroll.empty());
         }

@@ -71,14 +71,14 @@ std::vector<std::string> CheckHelpFileStructure(std::string_view bytes) {
     for (const TTopicDesc& t : c.Document.Topics)
         for (const auto* region : {&t.NonScroll, &t.Scroll})
             for (const TParagraph& p : *region)
-                for (const TItem& i : p.Items) {
+                for (const TItem& i : t.ItemsOf(p)) {
                     if (i.Kind == TItemKind::Picture &&
                         std::find(c.FileNames.begin(), c.FileNames.end(),
                                   PictureFileName(static_cast<size_t>(i.Value))) ==
                             c.FileNames.end())
                         fail("picture " + std::to_string(i.Value) + " has no internal file");
                     if (i.Kind != TItemKind::HotspotStart) continue;
-                    const THotspot& h = p.HotspotOf(i);
+                    const THotspot& h = t.HotspotOf(i);
                     bool local = h.Kind == THotspotKind::Jump || h.Kind == THotspotKind::Popup;
                     if (local && !hashes.count(h.Hash))
                         fail("jump to hash " + Hex(static_cast<uint32_t>(h.Hash)) +
