@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <exception>
 #include <map>
 #include <memory>
 #include <span>
@@ -14,6 +12,7 @@
 #include "helpfile/HlpBytes.h"
 #include "helpfile/Lz77.h"
 #include "helpfile/TopicRecords.h"
+#include "helpfile/TopicStages.h"
 #include "platform/Progress.h"
 
 namespace taldrin::hlp {
@@ -22,8 +21,8 @@ namespace {
 
 constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr size_t kMaxPacked = kTopicBlockSize - kTopicBlockHeader;
-// Below this many topics the records are made on the placing thread.
-constexpr size_t kMinTopicsForThread = 64;
+// Below this many topics every stage runs on the calling thread.
+constexpr size_t kMinTopicsForThreads = 64;
 
 struct TTopicLinks {
     size_t Header = 0;
@@ -42,7 +41,7 @@ struct TPlacedRecord {
 
 // Records are made on one thread while the calling thread places them into
 // blocks, topic by topic as they come: the compressor, which must go through
-// the records in order, never waits for the records to be made.
+// the records in order, waits as little as may be for them.
 class TTopicLayout {
   public:
     TTopicLayout(const THelpDocument& d, IProgress* progress, const TPrepareTopic& prepare)
@@ -81,55 +80,19 @@ class TTopicLayout {
         }
     }
 
+    // A compile makes each topic, then its records, then places them: three
+    // stages, side by side on a large project.
     void MakeAndPlace() {
         const size_t count = D.Topics.size();
-        if (count < kMinTopicsForThread || std::thread::hardware_concurrency() < 2) {
-            TTopicRecordMaker maker;
-            for (size_t t = 0; t < count; ++t) {
-                if (FPrepare) FPrepare(t);
-                maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
-                PlaceTopic(t);
-            }
-        } else {
-            constexpr size_t kFailed = SIZE_MAX;
-            std::atomic<size_t> made{0};
-            std::atomic<bool> stop{false};
-            std::exception_ptr failure;
-            std::thread maker([&] {
-                try {
-                    TTopicRecordMaker m;
-                    for (size_t t = 0; t < count && !stop.load(std::memory_order_relaxed); ++t) {
-                        if (FPrepare) FPrepare(t);
-                        m.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
-                        made.store(t + 1, std::memory_order_release);
-                        made.notify_one();
-                    }
-                } catch (...) {
-                    failure = std::current_exception();
-                    made.store(kFailed, std::memory_order_release);
-                    made.notify_one();
-                }
-            });
-            // The maker stops and is waited for however the placing ends.
-            struct TJoin {
-                std::thread& Thread;
-                std::atomic<bool>& Stop;
-                ~TJoin() {
-                    Stop = true;
-                    if (Thread.joinable()) Thread.join();
-                }
-            } join{maker, stop};
-            for (size_t t = 0; t < count; ++t) {
-                size_t ready;
-                while ((ready = made.load(std::memory_order_acquire)) <= t)
-                    made.wait(ready, std::memory_order_acquire);
-                if (ready == kFailed) {
-                    maker.join();
-                    std::rethrow_exception(failure);
-                }
-                PlaceTopic(t);
-            }
-        }
+        TTopicRecordMaker maker;
+        std::vector<TTopicStage> stages;
+        if (FPrepare) stages.push_back(FPrepare);
+        stages.push_back([&](size_t t) {
+            maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
+        });
+        stages.push_back([&](size_t t) { PlaceTopic(t); });
+        RunTopicStages(count, stages,
+                       count >= kMinTopicsForThreads && std::thread::hardware_concurrency() >= 2);
         Close();
     }
 
