@@ -28,6 +28,12 @@ void TTopicRecordMaker::Make(const TTopicDesc& topic, uint32_t number, TTopicRec
     Out = &out;
     out.Bytes.clear();
     out.Records.clear();
+    // Mostly the text, a zero byte after each run, a few bytes for each
+    // command and each record's head.
+    const size_t paragraphs = topic.NonScroll.size() + topic.Scroll.size();
+    out.Bytes.reserve(topic.Text.size() + 4 * topic.Items.size() + 64 * paragraphs + 128 +
+                      topic.Title.size());
+    out.Records.reserve(paragraphs + 1);
     Header(topic, number);
     for (const TParagraph& p : topic.NonScroll)
         Paragraph(topic, p);
@@ -255,16 +261,17 @@ void TTopicRecordMaker::Append(uint8_t type, std::string_view data1a, std::strin
     at.Characters = chars;
     at.Type = type;
     Out->Records.push_back(at);
-    TBytesOut link;
-    link.Data.reserve(kLinkHeaderSize);
-    link.U32(static_cast<uint32_t>(size));
-    link.U32(static_cast<uint32_t>(data2.size()));
-    link.U32(0); // the previous record and the next, once placed
-    link.U32(0);
-    link.U32(static_cast<uint32_t>(data1));
-    link.U8(type);
-    b.reserve(b.size() + size);
-    b += link.Data;
+    // The link header: sizes now, the previous and next record once placed.
+    char link[kLinkHeaderSize] = {};
+    auto put32 = [&link](size_t offset, uint32_t v) {
+        for (size_t i = 0; i < 4; ++i)
+            link[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(0, static_cast<uint32_t>(size));
+    put32(4, static_cast<uint32_t>(data2.size()));
+    put32(16, static_cast<uint32_t>(data1));
+    link[20] = static_cast<char>(type);
+    b.append(link, kLinkHeaderSize);
     b += data1a;
     b += data1b;
     b += data2;
