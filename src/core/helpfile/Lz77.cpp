@@ -54,102 +54,130 @@ void TLz77Encoder::Restart() {
     std::fill(FHead.begin(), FHead.end(), int16_t{-1});
     std::fill(FPrev.begin(), FPrev.end(), int16_t{-1});
     std::fill(FLiteralOnly.begin(), FLiteralOnly.end(), uint8_t{0});
-    FOut.clear();
+    FOutSize = 0;
     FPos = 0;
     FFlagAt = 0;
     FItems = 8;
 }
 
-void TLz77Encoder::Insert(size_t pos) {
-    uint32_t h = Hash3(reinterpret_cast<const unsigned char*>(FData.data()) + pos);
-    FPrev[pos % kWindow] = FHead[h];
-    FHead[h] = static_cast<int16_t>(pos);
-}
-
-void TLz77Encoder::PutItem(bool reference) {
-    if (FItems == 8) {
-        FFlagAt = FOut.size();
-        FOut += '\0';
-        FItems = 0;
-    }
-    if (reference) FOut[FFlagAt] = static_cast<char>(FOut[FFlagAt] | (1 << FItems));
-    ++FItems;
+std::string TLz77Encoder::TakeOutput() {
+    FOut.resize(FOutSize);
+    std::string out = std::move(FOut);
+    FOut.clear();
+    FOutSize = 0;
+    return out;
 }
 
 TLz77Encoder::TMark TLz77Encoder::Mark() const {
-    return {FOut.size(), FFlagAt, FItems, FFlagAt < FOut.size() ? FOut[FFlagAt] : '\0'};
+    return {FOutSize, FFlagAt, FItems, FFlagAt < FOutSize ? FOut[FFlagAt] : '\0'};
 }
 
 void TLz77Encoder::Rollback(const TMark& mark) {
-    FOut.resize(mark.Out);
+    FOutSize = mark.Out;
     if (mark.FlagAt < mark.Out) FOut[mark.FlagAt] = mark.Flag;
     FFlagAt = mark.FlagAt;
     FItems = mark.Items;
 }
 
-void TLz77Encoder::EncodeLiterals(size_t end, uint32_t* at) {
+// Room for the output of `count` more input bytes: at worst each is a
+// literal, with a flag byte for every eight.
+void TLz77Encoder::Prepare(size_t end) {
     if (end > kMaxData) throw std::length_error("LZ77: more data than one encoder takes");
     if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
+    size_t need = FOutSize + (end - std::min(end, FPos)) * 9 / 8 + 2;
+    if (FOut.size() < need) FOut.resize(std::max(need, 2 * FOut.size()));
+}
+
+void TLz77Encoder::EncodeLiterals(size_t end, uint32_t* at) {
+    Prepare(end);
+    char* out = FOut.data();
     for (; FPos < end; ++FPos) {
-        PutItem(false);
-        *at++ = static_cast<uint32_t>(FOut.size());
-        FOut += FData[FPos];
+        if (FItems == 8) {
+            FFlagAt = FOutSize;
+            out[FOutSize++] = '\0';
+            FItems = 0;
+        }
+        ++FItems;
+        *at++ = static_cast<uint32_t>(FOutSize);
+        out[FOutSize++] = FData[FPos];
         FLiteralOnly[FPos] = 1;
     }
 }
 
 void TLz77Encoder::Encode(size_t end) {
-    if (end > kMaxData) throw std::length_error("LZ77: more data than one encoder takes");
+    Prepare(end);
     const auto* d = reinterpret_cast<const unsigned char*>(FData.data());
-    if (FLiteralOnly.size() < end) FLiteralOnly.resize(std::max(end, FData.size()), 0);
     const uint8_t* fixed = FLiteralOnly.data();
-    while (FPos < end) {
+    int16_t* head = FHead.data();
+    int16_t* prev = FPrev.data();
+    char* out = FOut.data();
+    size_t o = FOutSize, flagAt = FFlagAt, pos = FPos;
+    int items = FItems;
+    auto item = [&](bool reference) {
+        if (items == 8) {
+            flagAt = o;
+            out[o++] = '\0';
+            items = 0;
+        }
+        if (reference) out[flagAt] = static_cast<char>(out[flagAt] | (1 << items));
+        ++items;
+    };
+    auto insert = [&](size_t p) {
+        uint32_t h = Hash3(d + p);
+        prev[p % kWindow] = head[h];
+        head[h] = static_cast<int16_t>(p);
+    };
+    while (pos < end) {
         size_t bestLen = 0, bestDist = 0;
-        if (end - FPos >= kMinMatch) {
-            size_t maxLen = std::min(kMaxMatch, end - FPos);
-            uint32_t h = Hash3(d + FPos);
-            int32_t cand = FHead[h];
+        if (end - pos >= kMinMatch) {
+            size_t maxLen = std::min(kMaxMatch, end - pos);
+            int32_t cand = head[Hash3(d + pos)];
             for (int chain = 0; chain < kMaxChain && cand >= 0; ++chain) {
                 size_t c = static_cast<size_t>(cand);
-                if (FPos - c > kWindow) break;
-                if (d[c + bestLen] == d[FPos + bestLen]) {
-                    size_t len = MatchLength(d + c, d + FPos, fixed + c, maxLen);
+                if (pos - c > kWindow) break;
+                if (d[c + bestLen] == d[pos + bestLen]) {
+                    size_t len = MatchLength(d + c, d + pos, fixed + c, maxLen);
                     if (len > bestLen) {
                         bestLen = len;
-                        bestDist = FPos - c;
+                        bestDist = pos - c;
                         if (len == maxLen) break;
                     }
                 }
-                int32_t next = FPrev[c % kWindow];
+                int32_t next = prev[c % kWindow];
                 if (next >= cand) break; // the slot was reused by a newer position
                 cand = next;
             }
         }
         if (bestLen >= kMinMatch) {
-            PutItem(true);
+            item(true);
             uint32_t code = static_cast<uint32_t>(((bestLen - kMinMatch) << 12) | (bestDist - 1));
-            FOut += static_cast<char>(code & 0xFF);
-            FOut += static_cast<char>(code >> 8);
+            out[o++] = static_cast<char>(code & 0xFF);
+            out[o++] = static_cast<char>(code >> 8);
             // Inside a long match only its first positions are remembered: text
             // repeats in words, and this keeps compression cheap.
-            size_t stop = FPos + bestLen;
-            size_t remember = FPos + std::min<size_t>(bestLen, 4);
-            for (; FPos < stop; ++FPos)
-                if (FPos < remember && end - FPos >= kMinMatch) Insert(FPos);
+            size_t stop = pos + bestLen;
+            size_t remember = std::min(pos + std::min<size_t>(bestLen, 4), end - kMinMatch + 1);
+            for (; pos < remember; ++pos)
+                insert(pos);
+            pos = stop;
         } else {
-            PutItem(false);
-            FOut += static_cast<char>(d[FPos]);
-            if (end - FPos >= kMinMatch) Insert(FPos);
-            ++FPos;
+            item(false);
+            out[o++] = static_cast<char>(d[pos]);
+            if (end - pos >= kMinMatch) insert(pos);
+            ++pos;
         }
     }
+    FOutSize = o;
+    FFlagAt = flagAt;
+    FItems = items;
+    FPos = pos;
 }
 
 std::string Lz77Compress(std::string_view data) {
     std::string copy(data);
     TLz77Encoder encoder(copy);
     encoder.Encode(copy.size());
-    return encoder.Output();
+    return encoder.TakeOutput();
 }
 
 std::string Lz77Expand(std::string_view packed, size_t limit, const std::string& what) {

@@ -27,8 +27,9 @@ class TLz77Encoder {
     // The bytes up to `end` as literals; `at` receives their output offsets,
     // one for each byte.
     void EncodeLiterals(size_t end, uint32_t* at);
-    const std::string& Output() const { return FOut; }
-    std::string& Output() { return FOut; }
+    size_t OutputSize() const { return FOutSize; }
+    // The output so far, taken out of the encoder.
+    std::string TakeOutput();
     size_t Consumed() const { return FPos; }
 
     // The output as it stands; Rollback cuts it back to a mark. After a
@@ -42,10 +43,10 @@ class TLz77Encoder {
     void Rollback(const TMark& mark);
 
   private:
-    void Insert(size_t pos);
-    void PutItem(bool reference);
+    void Prepare(size_t end);
     const std::string& FData;
-    std::string FOut;
+    std::string FOut; // written up to FOutSize, with room beyond
+    size_t FOutSize = 0;
     size_t FPos = 0;
     size_t FFlagAt = 0;
     int FItems = 8;

@@ -138,7 +138,6 @@ class TTopicLayout {
             Starts.push_back(k);
             Raw.clear();
             Encoder.Restart();
-            Encoder.Output().reserve(kMaxPacked + 64);
             Open = true;
         }
         const TPlacedRecord& r = Records[k];
@@ -163,7 +162,7 @@ class TTopicLayout {
             Patches.push_back(std::move(p));
         }
         Encoder.Encode(Raw.size());
-        if (Encoder.Output().size() > kMaxPacked) {
+        if (Encoder.OutputSize() > kMaxPacked) {
             if (base == 0) throw std::runtime_error("a topic record larger than a block");
             Encoder.Rollback(mark);
             Patches.resize(patchCount);
@@ -175,7 +174,7 @@ class TTopicLayout {
     }
 
     void Close() {
-        if (Open) Packed.push_back(std::move(Encoder.Output()));
+        if (Open) Packed.push_back(Encoder.TakeOutput());
         Open = false;
     }
 
