@@ -65,6 +65,21 @@ bool IsMainWindow(const std::string& name) {
     return name.empty() || name == "main";
 }
 
+// Where a problem is: put into words only when there is one to report, as
+// most places never need it.
+struct TPlace {
+    const TTopics* Topics = nullptr; // null: the startup macros
+    int Topic = 0;
+    const char* Part = "";           // ", non-scrolling region", ", topic macros"
+    size_t Element = 0;              // from 1; 0 = the topic or part as a whole
+    std::string Text() const {
+        std::string s = Topics ? TopicDisplayName(*Topics, Topic) : "startup macros";
+        s += Part;
+        if (Element) s += ", element " + std::to_string(Element);
+        return s;
+    }
+};
+
 } // namespace
 
 class TDocumentMaker {
@@ -105,16 +120,16 @@ class TDocumentMaker {
     };
     void Topic(int index, TWork& w);
     void Content(const TTopicItem& topic, const TTopicItem& settings, bool nonScroll,
-                 const std::string& where, TWork& w, TTopicDesc& d,
+                 const TPlace& where, TWork& w, TTopicDesc& d,
                  std::vector<TParagraph>& region);
     void Number(int index);
     int32_t FontOf(const TChar& e, TWork& w);
     int32_t GlobalFont(const TFontKey& key);
     TFontKey FontKeyOf(const TChar& e) const;
-    int32_t LoadPicture(const TChar& e, const std::string& where,
+    int32_t LoadPicture(const TChar& e, const TPlace& where,
                         std::vector<std::string>& warnings);
-    std::optional<THotspot> HotspotOf(const TChar& e, const std::string& where, TWork& w);
-    void CheckMacro(const std::string& macro, const std::string& where, TWork* w);
+    std::optional<THotspot> HotspotOf(const TChar& e, const TPlace& where, TWork& w);
+    void CheckMacro(const std::string& macro, const TPlace& where, TWork* w);
     std::string Where(int topic) const { return TopicDisplayName(S.Topics, topic); }
 
     const THelpSource S; // references only: kept by value, so a temporary may be given
@@ -133,13 +148,13 @@ class TDocumentMaker {
     TWork FInOrder;        // for topics made one by one
 };
 
-void TDocumentMaker::CheckMacro(const std::string& macro, const std::string& where, TWork* w) {
+void TDocumentMaker::CheckMacro(const std::string& macro, const TPlace& where, TWork* w) {
     if (!O.MacroTable) return;
     try {
         std::lock_guard<std::mutex> lock(FMacroLock);
         taldrin::CheckMacro(*O.MacroTable, macro);
     } catch (const EQelError& e) {
-        std::string text = where + ": macro \"" + macro + "\" refused: " + e.what();
+        std::string text = where.Text() + ": macro \"" + macro + "\" refused: " + e.what();
         if (w)
             w->Warn(std::move(text));
         else
@@ -160,7 +175,7 @@ void TDocumentMaker::Settings() {
         std::string line(macros.substr(0, end));
         macros = end == std::string_view::npos ? std::string_view{} : macros.substr(end + 1);
         if (line.empty()) continue;
-        CheckMacro(line, "startup macros", nullptr);
+        CheckMacro(line, TPlace{}, nullptr);
         D.StartupMacros.push_back(line);
     }
     D.FaceNames = S.Session.FontList;
@@ -265,7 +280,7 @@ int32_t TDocumentMaker::GlobalFont(const TFontKey& key) {
     return it->second;
 }
 
-int32_t TDocumentMaker::LoadPicture(const TChar& e, const std::string& where,
+int32_t TDocumentMaker::LoadPicture(const TChar& e, const TPlace& where,
                               std::vector<std::string>& warnings) {
     const std::string& path = e.BmpName();
     size_t start = path.find_last_of("\\:/");
@@ -289,7 +304,7 @@ int32_t TDocumentMaker::LoadPicture(const TChar& e, const std::string& where,
         bool useHeld = held && !held->Empty() &&
                        held->Pixels.size() ==
                            static_cast<size_t>(held->Width) * static_cast<size_t>(held->Height);
-        warnings.push_back(where + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
+        warnings.push_back(where.Text() + ": bitmap \"" + path + "\" cannot be read (" + problem + "); " +
                (useHeld ? "the picture kept in the project is used" : "a placeholder is shown"));
         picture = useHeld ? PictureFromBitmap(*held) : PlaceholderPicture();
     }
@@ -299,19 +314,19 @@ int32_t TDocumentMaker::LoadPicture(const TChar& e, const std::string& where,
     return index;
 }
 
-std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const std::string& where, TWork& w) {
+std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const TPlace& where, TWork& w) {
     THotspot h;
     bool popup = e.JumpKind != jkJumpLink;
     switch (e.JumpType) {
     case jtContext: {
         if (e.Jump < 0 || e.Jump >= S.Topics.Count()) {
-            w.Warn(where + ": jump to topic " + std::to_string(e.Jump + 1) +
+            w.Warn(where.Text() + ": jump to topic " + std::to_string(e.Jump + 1) +
                    ", which does not exist; the text is kept without the jump");
             return std::nullopt;
         }
         const std::string& context = FTopicContexts[static_cast<size_t>(e.Jump)];
         if (context.empty()) {
-            w.Warn(where + ": jump to " + Where(e.Jump) +
+            w.Warn(where.Text() + ": jump to " + Where(e.Jump) +
                    ", which has no context string; the text is kept without the jump");
             return std::nullopt;
         }
@@ -323,10 +338,10 @@ std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const std::str
             if (!IsMainWindow(window)) {
                 auto found = FWindowIndex.find(window);
                 if (found == FWindowIndex.end())
-                    w.Warn(where + ": jump into window \"" + window +
+                    w.Warn(where.Text() + ": jump into window \"" + window +
                            "\", which does not exist; the jump opens the main window");
                 else if (found->second > 255) // a jump names its window in one byte
-                    w.Warn(where + ": jump into window \"" + window +
+                    w.Warn(where.Text() + ": jump into window \"" + window +
                            "\", which comes after the 256th window definition; the jump opens the "
                            "main window");
                 else
@@ -356,7 +371,7 @@ std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const std::str
 }
 
 void TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings,
-                             bool nonScroll, const std::string& where, TWork& w, TTopicDesc& d,
+                             bool nonScroll, const TPlace& where, TWork& w, TTopicDesc& d,
                              std::vector<TParagraph>& region) {
     const int32_t left =
         Twips(settings.Props.ValueView("LeftIdent"), S.Session.Project.LeftIdent);
@@ -406,7 +421,11 @@ void TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings
             }
             const TChar& e = part[k++];
             const size_t j = next++;
-            auto here = [&] { return where + ", element " + std::to_string(j + 1); };
+            auto here = [&] {
+                TPlace at = where;
+                at.Element = j + 1;
+                return at;
+            };
             bool isBreak = e.Kind == ckChar && (e.Ch == chEnd || e.Ch == chParagraph);
             // A hotspot ends where its target changes or an ordinary element comes.
             if (inHotspot && (!e.IsHotspot() || isBreak || !sameTarget(*hotspotOwner, e)))
@@ -466,7 +485,7 @@ void TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings
 
 void TDocumentMaker::Topic(int index, TWork& w) {
     const TTopicItem& t = S.Topics.Items(index);
-    std::string where = Where(index);
+    const TPlace where{&S.Topics, index};
     TTopicDesc d;
     d.Context = FContexts[static_cast<size_t>(index)];
     d.Title = t.Title;
@@ -487,7 +506,7 @@ void TDocumentMaker::Topic(int index, TWork& w) {
         }
     }
     for (const std::string& m : SplitCommaText(t.Macros)) {
-        CheckMacro(m, where + ", topic macros", &w);
+        CheckMacro(m, TPlace{&S.Topics, index, ", topic macros"}, &w);
         d.Macros.push_back(m);
     }
     for (const std::string& f : SplitCommaText(t.Footnotes)) {
@@ -512,7 +531,8 @@ void TDocumentMaker::Topic(int index, TWork& w) {
         elements += region.Chars.size();
         d.Text.reserve(elements);
         d.Items.reserve(elements / 16 + 8);
-        Content(region, t, true, where + ", non-scrolling region", w, d, d.NonScroll);
+        Content(region, t, true, TPlace{&S.Topics, index, ", non-scrolling region"}, w, d,
+                d.NonScroll);
     } else {
         d.Text.reserve(elements);
         d.Items.reserve(elements / 16 + 8);
@@ -536,9 +556,9 @@ void TDocumentMaker::Number(int index) {
         pictures[k] = known != FPictureIndex.end()
                           ? known->second
                           : LoadPicture(*p.Element,
-                                        Where(index) +
-                                            (p.NonScroll ? ", non-scrolling region" : "") +
-                                            ", element " + std::to_string(p.Number),
+                                        TPlace{&S.Topics, index,
+                                               p.NonScroll ? ", non-scrolling region" : "",
+                                               p.Number},
                                         FPictureWarnings[static_cast<size_t>(index)]);
     }
     for (TItem& item : D.Topics[static_cast<size_t>(index)].Items)
