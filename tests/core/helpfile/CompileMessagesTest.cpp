@@ -106,6 +106,10 @@ TEST_F(CompileMessages, WarningsLeaveAUsableFile) {
          },
          "Warning: #1 One, element 7: macro \"NoSuchMacro()\" refused: Invalid macro name "
          "\"NoSuchMacro\""},
+        {"refused startup macro",
+         [](test::TBuildTestProject& p) { p.Session.Project.Macros = "NoSuchMacro()"; },
+         "Warning: startup macros: macro \"NoSuchMacro()\" refused: Invalid macro name "
+         "\"NoSuchMacro\""},
         {"context used twice", [](test::TBuildTestProject& p) { Append(p.Add("One"), "again"); },
          "Warning: #2 One: context string \"One\" is already used by #1 One, which keeps it"},
         {"context hash used twice",
