@@ -10,7 +10,6 @@
 // refused macro, a context string used twice) leave a usable help file;
 // errors leave none, and an older file of that name stays as it was.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "helpfile/HelpDocument.h"
@@ -48,10 +47,12 @@ struct TCompileResult {
 THelpDocument BuildHelpDocument(const THelpSource& source, const TCompileOptions& options,
                                 TMessages& messages);
 
+struct TTopicPreparation;
+
 // The bytes of the help file for `document`. `prepare`, when given, makes
 // each topic just before its records are made (see WriteTopicFile).
 std::string WriteHelpFile(const THelpDocument& document, uint32_t date, IProgress* progress,
-                          const std::function<void(size_t topic)>& prepare = {});
+                          const TTopicPreparation* prepare = nullptr);
 
 // Builds and writes `hlpPath` (through a temporary file), then gives the
 // summary line "<file>: <n> topics, <size> bytes, <t> seconds".

@@ -88,7 +88,8 @@ class TDocumentMaker {
         : S(source), O(options), M(messages) {}
 
     THelpDocument& Start();
-    void MakeTopic(int index);
+    void MakeTopicContent(int index);
+    void NumberTopic(int index) { Number(index); }
     void MakeAllTopics();
     void Finish();
     THelpDocument& Document() { return D; }
@@ -145,7 +146,6 @@ class TDocumentMaker {
     // Per topic, given out in topic order: those of its pictures first.
     std::vector<std::vector<std::string>> FPictureWarnings, FWarnings;
     std::mutex FMacroLock; // the macro table is not asked from two threads at once
-    TWork FInOrder;        // for topics made one by one
 };
 
 void TDocumentMaker::CheckMacro(const std::string& macro, const TPlace& where, TWork* w) {
@@ -396,28 +396,45 @@ void TDocumentMaker::Content(const TTopicItem& topic, const TTopicItem& settings
     };
     // An ordinary character in the format of the one before, inside the same
     // hotspot or outside any: by far the most common element, gathered in
-    // runs straight into the text item.
-    auto plain = [&](const TChar& e) {
-        return e.Kind == ckChar && e.Ch != chEnd && e.Ch != chTab && e.Ch != chLineBreak &&
-               e.Ch != chParagraph && e.FontName == w.Last.FontName &&
-               e.FontSize == w.Last.FontSize && e.FontStyle == w.Last.FontStyle &&
-               e.Color == w.Last.Color &&
-               (inHotspot ? e.IsHotspot() && sameTarget(*hotspotOwner, e) : !e.IsHotspot());
+    // runs straight into the text item. The test is made without a branch
+    // for each of its parts: the elements of a topic mix too many kinds for
+    // branches to be foreseen, and a mispredicted one costs more than the
+    // whole test.
+    auto plainRun = [&](std::span<const TChar> part, size_t k) {
+        const int32_t face = w.Last.FontName;
+        const uint8_t size = w.Last.FontSize;
+        const TFontStyles style = w.Last.FontStyle;
+        const TColor color = w.Last.Color;
+        auto sameLook = [&](const TChar& e) {
+            return (e.Kind == ckChar) & (e.Ch != chEnd) & (e.Ch != chTab) &
+                   (e.Ch != chLineBreak) & (e.Ch != chParagraph) & (e.FontName == face) &
+                   (e.FontSize == size) & (e.FontStyle == style) & (e.Color == color);
+        };
+        size_t run = k;
+        if (!inHotspot) {
+            while (run < part.size() && (sameLook(part[run]) & (part[run].JumpType == jtNone)))
+                ++run;
+        } else {
+            while (run < part.size() && sameLook(part[run]) && part[run].IsHotspot() &&
+                   sameTarget(*hotspotOwner, part[run]))
+                ++run;
+        }
+        return run;
     };
     const TCharList& chars = topic.Chars;
     size_t next = 0;
     for (std::span<const TChar> part : {chars.Front(), chars.Back()})
         for (size_t k = 0; k < part.size();) {
-            if (!refused && font >= 0 && font == w.LastFont && plain(part[k])) {
-                size_t run = k + 1;
-                while (run < part.size() && plain(part[run]))
-                    ++run;
-                char* text = par.GrowText(run - k);
-                for (size_t i = k; i < run; ++i)
-                    *text++ = static_cast<char>(part[i].Ch);
-                next += run - k;
-                k = run;
-                continue;
+            if (!refused && font >= 0 && font == w.LastFont) {
+                size_t run = plainRun(part, k);
+                if (run > k) {
+                    char* text = par.GrowText(run - k);
+                    for (size_t i = k; i < run; ++i)
+                        *text++ = static_cast<char>(part[i].Ch);
+                    next += run - k;
+                    k = run;
+                    continue;
+                }
             }
             const TChar& e = part[k++];
             const size_t j = next++;
@@ -581,10 +598,10 @@ THelpDocument& TDocumentMaker::Start() {
     return D;
 }
 
-void TDocumentMaker::MakeTopic(int index) {
-    FInOrder.Warnings = &FWarnings[static_cast<size_t>(index)];
-    Topic(index, FInOrder);
-    Number(index);
+void TDocumentMaker::MakeTopicContent(int index) {
+    TWork w;
+    w.Warnings = &FWarnings[static_cast<size_t>(index)];
+    Topic(index, w);
 }
 
 void TDocumentMaker::MakeAllTopics() {
@@ -625,8 +642,12 @@ THelpDocument& THelpDocumentBuilder::Start() {
     return FBuilder->Start();
 }
 
-void THelpDocumentBuilder::MakeTopic(int index) {
-    FBuilder->MakeTopic(index);
+void THelpDocumentBuilder::MakeTopicContent(int index) {
+    FBuilder->MakeTopicContent(index);
+}
+
+void THelpDocumentBuilder::NumberTopic(int index) {
+    FBuilder->NumberTopic(index);
 }
 
 void THelpDocumentBuilder::MakeAllTopics() {

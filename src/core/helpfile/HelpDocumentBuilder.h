@@ -21,7 +21,14 @@ class THelpDocumentBuilder {
     THelpDocument& Start();
     // Topic `index` with its formats and pictures numbered for the whole
     // file: called for each topic in order, from any one thread at a time.
-    void MakeTopic(int index);
+    void MakeTopic(int index) {
+        MakeTopicContent(index);
+        NumberTopic(index);
+    }
+    // The same in two steps: the content of any topics at once on several
+    // threads, then each topic numbered in topic order.
+    void MakeTopicContent(int index);
+    void NumberTopic(int index);
     // Every topic, on as many threads as there are cores.
     void MakeAllTopics();
     // The warnings of all topics, in topic order.

@@ -18,7 +18,7 @@
 namespace taldrin::hlp {
 
 std::string WriteHelpFile(const THelpDocument& d, uint32_t date, IProgress* progress,
-                          const std::function<void(size_t topic)>& prepare) {
+                          const TTopicPreparation* prepare) {
     TTopicFile topics = WriteTopicFile(d, progress, prepare);
     uint32_t contents = 0;
     for (size_t t = 0; t < d.Topics.size(); ++t)
@@ -56,8 +56,10 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     try {
         THelpDocument& document = builder.Start();
         uint32_t date = o.Date ? o.Date : static_cast<uint32_t>(std::time(nullptr));
-        bytes = WriteHelpFile(document, date, o.Progress,
-                              [&](size_t t) { builder.MakeTopic(static_cast<int>(t)); });
+        TTopicPreparation prepare{
+            [&](size_t t) { builder.MakeTopicContent(static_cast<int>(t)); },
+            [&](size_t t) { builder.NumberTopic(static_cast<int>(t)); }};
+        bytes = WriteHelpFile(document, date, o.Progress, &prepare);
     } catch (const std::exception& e) {
         builder.Finish();
         messages.Error(name + ": " + e.what() + "; no help file is written");

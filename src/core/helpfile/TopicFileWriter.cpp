@@ -44,7 +44,7 @@ struct TPlacedRecord {
 // the records in order, waits as little as may be for them.
 class TTopicLayout {
   public:
-    TTopicLayout(const THelpDocument& d, IProgress* progress, const TPrepareTopic& prepare)
+    TTopicLayout(const THelpDocument& d, IProgress* progress, const TTopicPreparation* prepare)
         : D(d), FProgress(progress), FPrepare(prepare) {}
 
     TTopicFile Write() {
@@ -80,19 +80,21 @@ class TTopicLayout {
         }
     }
 
-    // A compile makes each topic, then its records, then places them: three
-    // stages, side by side on a large project.
+    // A compile makes the content of topics, then finishes each topic and
+    // makes its records, then places them: three stages, side by side on a
+    // large project, the first on as many threads as there are cores.
     void MakeAndPlace() {
         const size_t count = D.Topics.size();
+        const unsigned cores = std::thread::hardware_concurrency();
         TTopicRecordMaker maker;
         std::vector<TTopicStage> stages;
-        if (FPrepare) stages.push_back(FPrepare);
-        stages.push_back([&](size_t t) {
+        if (FPrepare) stages.push_back({FPrepare->Content, std::max(cores, 1u)});
+        stages.push_back({[&](size_t t) {
+            if (FPrepare) FPrepare->Finish(t);
             maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
-        });
-        stages.push_back([&](size_t t) { PlaceTopic(t); });
-        RunTopicStages(count, stages,
-                       count >= kMinTopicsForThreads && std::thread::hardware_concurrency() >= 2);
+        }});
+        stages.push_back({[&](size_t t) { PlaceTopic(t); }});
+        RunTopicStages(count, stages, count >= kMinTopicsForThreads && cores >= 2);
         Close();
     }
 
@@ -245,7 +247,7 @@ class TTopicLayout {
 
     const THelpDocument& D;
     IProgress* FProgress;
-    const TPrepareTopic& FPrepare;
+    const TTopicPreparation* FPrepare;
     std::vector<TTopicRecords> Made; // each topic's records, as made
     std::vector<TPlacedRecord> Records;
     std::vector<TTopicLinks> Topics;
@@ -264,7 +266,7 @@ class TTopicLayout {
 } // namespace
 
 TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress,
-                          const TPrepareTopic& prepare) {
+                          const TTopicPreparation* prepare) {
     TTopicLayout layout(document, progress, prepare);
     return layout.Write();
 }

@@ -26,12 +26,15 @@ struct TTopicFile {
     std::vector<uint32_t> TopicOffsets; // of each topic, for jumps and the index tables
 };
 
-// Called for each topic in order before its records are made, on the thread
-// that makes them: a compile makes the topic there, so that the compressor
-// places earlier topics meanwhile.
-using TPrepareTopic = std::function<void(size_t topic)>;
+// How a compile makes each topic just before its records are made, so that
+// the compressor places earlier topics meanwhile: the content of topics on
+// any thread in any order, then each topic finished in topic order.
+struct TTopicPreparation {
+    std::function<void(size_t topic)> Content;
+    std::function<void(size_t topic)> Finish;
+};
 
 TTopicFile WriteTopicFile(const THelpDocument& document, IProgress* progress,
-                          const TPrepareTopic& prepare = {});
+                          const TTopicPreparation* prepare = nullptr);
 
 } // namespace taldrin::hlp
