@@ -333,8 +333,9 @@ std::optional<THotspot> TDocumentMaker::HotspotOf(const TChar& e, const TPlace& 
         h.Kind = popup ? THotspotKind::Popup : THotspotKind::Jump;
         h.Context = context;
         if (!popup) {
-            std::string window = e.WindowType();
-            if (IsMainWindow(window)) window = S.Topics.Items(e.Jump).WindowType;
+            const std::string& own = e.WindowType();
+            const std::string& window =
+                IsMainWindow(own) ? S.Topics.Items(e.Jump).WindowType : own;
             if (!IsMainWindow(window)) {
                 auto found = FWindowIndex.find(window);
                 if (found == FWindowIndex.end())

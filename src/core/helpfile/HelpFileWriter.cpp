@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "helpfile/FileSystemWriter.h"
 #include "helpfile/HelpCompiler.h"
@@ -52,7 +54,8 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     // the topics before it meanwhile: one step per topic placed.
     TProgressShown shown(o.Progress, source.Topics.Count());
     std::string bytes;
-    THelpDocumentBuilder builder(source, o, messages);
+    auto made = std::make_unique<THelpDocumentBuilder>(source, o, messages);
+    THelpDocumentBuilder& builder = *made;
     try {
         THelpDocument& document = builder.Start();
         uint32_t date = o.Date ? o.Date : static_cast<uint32_t>(std::time(nullptr));
@@ -66,7 +69,12 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
         return result;
     }
     builder.Finish();
+    // A large document is let go on a thread of its own while the file is
+    // written.
+    std::thread letGo;
+    if (source.Topics.Count() >= 64) letGo = std::thread([m = std::move(made)]() mutable { m.reset(); });
     std::string problem = ReplaceFileBytes(hlpPath, bytes);
+    if (letGo.joinable()) letGo.join();
     if (!problem.empty()) {
         messages.Error(hlpPath + ": cannot be written: " + problem);
         return result;
