@@ -1,7 +1,6 @@
 #include "helpfile/IndexFilesWriter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "helpfile/BTreeWriter.h"
@@ -91,10 +90,16 @@ void ContextNumberMap(const THelpDocument& d, const std::vector<uint32_t>& offse
 } // namespace
 
 int CompareKeywords(const std::string& a, const std::string& b) {
+    // Letters A to Z only, whatever locale the program runs in: the same
+    // project gives the same file from the application and the builder.
+    auto lower = [](char c) {
+        unsigned char u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        int ca = lower(a[i]);
+        int cb = lower(b[i]);
         if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);

@@ -5,6 +5,7 @@
 
 #include "helpfile/CompressedInts.h"
 #include "helpfile/ContextHash.h"
+#include "helpfile/IndexFilesWriter.h"
 #include "helpfile/Lz77.h"
 #include "helpfile/PictureFileWriter.h"
 #include "util/Errors.h"
@@ -97,6 +98,23 @@ TEST(CompressedInts, Forms) {
         }
         EXPECT_EQ(back, c.Value) << c.Kind;
         EXPECT_TRUE(in.AtEnd());
+    }
+}
+
+TEST(KeywordOrder, CaseOfLettersOnly) {
+    struct {
+        const char* A;
+        const char* B;
+        int Order;
+    } cases[] = {
+        {"alpha", "Beta", -1}, {"ABC", "abc", 0},  {"abc", "abcd", -1},
+        {"Zeta", "alpha", 1},  {"a_b", "aB", -1}, // '_' sorts after 'B' but before 'b'
+        {"\xC9t\xE9", "\xE9t\xE9", -1},      // accented letters keep their code
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.A) + " / " + c.B);
+        EXPECT_EQ(CompareKeywords(c.A, c.B), c.Order);
+        EXPECT_EQ(CompareKeywords(c.B, c.A), -c.Order);
     }
 }
 
