@@ -2,8 +2,10 @@
 // elements each, beside WriteRTF of the same project in the same run (the
 // help RTF is what the outside compiler would have been given). The whole
 // compile is timed: the document made from the project, LZ77 and the file
-// written through its temporary file. Topic counts of 250 and 500 show how
-// the cost grows with content. Wall-clock time, like the RTF writer's.
+// written through its temporary file. Topic counts of 250 to 2,000 show how
+// the cost grows with content (up to 500 topics the project's elements stay
+// in the processor's cache between runs, from 1,000 on they do not).
+// Wall-clock time, like the RTF writer's.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -60,6 +62,7 @@ BENCHMARK(BM_CompileHLP)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
+    ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
