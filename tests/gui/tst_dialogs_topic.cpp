@@ -40,9 +40,7 @@ class TestDialogsTopic : public QObject {
     }
 
   private slots:
-    void init() {
-        QVERIFY(f.OpenThreeTopics(dir));
-    }
+    void init() { QVERIFY(f.OpenThreeTopics(dir)); }
     void cleanup() { f.Destroy(); }
 
     void topicPropertiesOkStoresAndCancelKeeps() {

@@ -14,9 +14,9 @@
 
 #include "ModalDialogs.h"
 #include "ProjectCommandsFixture.h"
-#include "gui/dialogs/TopicProp.h"
 #include "gui/ProjectDialogs.h"
 #include "gui/dialogs/Contents.h"
+#include "gui/dialogs/TopicProp.h"
 
 using namespace taldrin;
 

@@ -40,11 +40,11 @@ template <class TApplication, class TTest> int RunQtTest(int argc, char** argv) 
 
 } // namespace taldrin
 
-#define TALDRIN_WIDGET_TEST_MAIN(TestClass)                                                      \
-    int main(int argc, char** argv) {                                                            \
-        return taldrin::RunQtTest<QApplication, TestClass>(argc, argv);                          \
+#define TALDRIN_WIDGET_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char** argv) {                                                              \
+        return taldrin::RunQtTest<QApplication, TestClass>(argc, argv);                            \
     }
-#define TALDRIN_GUILESS_TEST_MAIN(TestClass)                                                     \
-    int main(int argc, char** argv) {                                                            \
-        return taldrin::RunQtTest<QCoreApplication, TestClass>(argc, argv);                      \
+#define TALDRIN_GUILESS_TEST_MAIN(TestClass)                                                       \
+    int main(int argc, char** argv) {                                                              \
+        return taldrin::RunQtTest<QCoreApplication, TestClass>(argc, argv);                        \
     }

@@ -35,7 +35,7 @@ class THelpDocumentBuilder {
     void Finish();
 
   private:
-    std::unique_ptr<TDocumentMaker> FBuilder;
+    std::unique_ptr<TDocumentMaker> FMaker;
 };
 
 } // namespace taldrin::hlp

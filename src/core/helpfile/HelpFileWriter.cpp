@@ -59,9 +59,8 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     try {
         THelpDocument& document = builder.Start();
         uint32_t date = o.Date ? o.Date : static_cast<uint32_t>(std::time(nullptr));
-        TTopicPreparation prepare{
-            [&](size_t t) { builder.MakeTopicContent(static_cast<int>(t)); },
-            [&](size_t t) { builder.NumberTopic(static_cast<int>(t)); }};
+        TTopicPreparation prepare{[&](size_t t) { builder.MakeTopicContent(static_cast<int>(t)); },
+                                  [&](size_t t) { builder.NumberTopic(static_cast<int>(t)); }};
         bytes = WriteHelpFile(document, date, o.Progress, &prepare);
     } catch (const std::exception& e) {
         builder.Finish();
@@ -72,7 +71,8 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     // A large document is let go on a thread of its own while the file is
     // written.
     std::thread letGo;
-    if (source.Topics.Count() >= 64) letGo = std::thread([m = std::move(made)]() mutable { m.reset(); });
+    if (source.Topics.Count() >= 64)
+        letGo = std::thread([m = std::move(made)]() mutable { m.reset(); });
     std::string problem = ReplaceFileBytes(hlpPath, bytes);
     if (letGo.joinable()) letGo.join();
     if (!problem.empty()) {

@@ -109,7 +109,7 @@ class TTopicLayout {
     };
     static std::span<const std::pair<size_t, TField>> FieldsOf(const TPlacedRecord& r) {
         static constexpr std::pair<size_t, TField> kHeaderFields[] = {
-            {kNextRecordAt, fNext},    {kBrowseBackAt, fBrowseBack}, {kBrowseNextAt, fBrowseNext},
+            {kNextRecordAt, fNext},     {kBrowseBackAt, fBrowseBack}, {kBrowseNextAt, fBrowseNext},
             {kNonScrollAt, fNonScroll}, {kScrollAt, fScroll},         {kNextTopicAt, fNextTopic}};
         if (r.Type == kRecordTopicHeader) return kHeaderFields;
         return std::span(kHeaderFields, 1);
@@ -122,8 +122,8 @@ class TTopicLayout {
         if (m.ScrollAt > 1) links.NonScroll = links.Header + 1;
         links.Scroll = links.Header + m.ScrollAt;
         for (const TTopicRecords::TRecordAt& r : m.Records)
-            Records.push_back({m.Bytes.data() + r.Begin, r.Size, r.Characters,
-                               static_cast<uint32_t>(t), r.Type});
+            Records.push_back(
+                {m.Bytes.data() + r.Begin, r.Size, r.Characters, static_cast<uint32_t>(t), r.Type});
         links.End = Records.size();
         Topics.push_back(links);
         Pos.resize(Records.size(), 0);

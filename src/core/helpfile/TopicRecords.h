@@ -43,8 +43,8 @@ struct TTopicRecords {
     };
     std::string Bytes;
     std::vector<TRecordAt> Records;
-    size_t ScrollAt = 1;     // the first record of the scrolling region
-    uint32_t TotalSize = 0;  // of all its records
+    size_t ScrollAt = 1;    // the first record of the scrolling region
+    uint32_t TotalSize = 0; // of all its records
 };
 
 // Makes the records of topic after topic, keeping its buffers between them.
@@ -69,16 +69,16 @@ class TTopicRecordMaker {
                 std::string_view data2, uint32_t chars);
 
     TTopicRecords* Out = nullptr;
-    TBytesOut F;          // formatting commands of the record being made
-    std::string T;        // its strings, each ended by a zero byte
-    size_t StringAt = 0;  // where the string being gathered begins in T
+    TBytesOut F;         // formatting commands of the record being made
+    std::string T;       // its strings, each ended by a zero byte
+    size_t StringAt = 0; // where the string being gathered begins in T
     uint32_t Chars = 0;
     int32_t Font = -1;
     const THotspot* Open = nullptr;
-    TBytesOut Head;       // a text record's first bytes
-    TBytesOut Settings;   // the paragraph's indents and tab stops, as the head ends
+    TBytesOut Head;     // a text record's first bytes
+    TBytesOut Settings; // the paragraph's indents and tab stops, as the head ends
     int32_t SettingsFor[3] = {-1, -1, -1};
-    TBytesOut Command1;   // one command's bytes
+    TBytesOut Command1; // one command's bytes
 };
 
 } // namespace taldrin::hlp

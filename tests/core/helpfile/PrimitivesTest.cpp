@@ -107,9 +107,9 @@ TEST(KeywordOrder, CaseOfLettersOnly) {
         const char* B;
         int Order;
     } cases[] = {
-        {"alpha", "Beta", -1}, {"ABC", "abc", 0},  {"abc", "abcd", -1},
-        {"Zeta", "alpha", 1},  {"a_b", "aB", -1}, // '_' sorts after 'B' but before 'b'
-        {"\xC9t\xE9", "\xE9t\xE9", -1},      // accented letters keep their code
+        {"alpha", "Beta", -1},          {"ABC", "abc", 0}, {"abc", "abcd", -1},
+        {"Zeta", "alpha", 1},           {"a_b", "aB", -1}, // '_' sorts after 'B' but before 'b'
+        {"\xC9t\xE9", "\xE9t\xE9", -1},                    // accented letters keep their code
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.A) + " / " + c.B);

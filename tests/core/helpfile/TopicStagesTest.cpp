@@ -29,13 +29,13 @@ TEST(TopicStages, EachStageFollowsTheOneBefore) {
             RunTopicStages(kCount,
                            {{[&](size_t t) { first[t] = true; }, firstThreads},
                             {[&](size_t t) {
-                                 inOrder[0] &= t == secondNext++ && first[t];
-                                 second[t] = true;
-                             }},
+                                inOrder[0] &= t == secondNext++ && first[t];
+                                second[t] = true;
+                            }},
                             {[&](size_t t) {
-                                 inOrder[1] &= second[t].load();
-                                 last.push_back(t);
-                             }}},
+                                inOrder[1] &= second[t].load();
+                                last.push_back(t);
+                            }}},
                            sideBySide);
             EXPECT_TRUE(inOrder[0] && inOrder[1]);
             ASSERT_EQ(last.size(), kCount);
