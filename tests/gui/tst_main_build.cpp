@@ -122,11 +122,11 @@ class TestMainBuild : public QObject {
         QVERIFY(f.Runner.Started.empty());
         QVERIFY(f.Form->Compile1->isEnabled());
         QVERIFY(f.Form->BtnCompile->isEnabled());
-        // The bar went once over every topic for the document and once for
-        // the file, and is hidden again.
+        // The bar went once over every topic as it went into the file, and
+        // is hidden again.
         QVERIFY(!f.Form->ProgressBar1->isVisible());
-        QCOMPARE(f.Form->ProgressBar1->maximum(), 6);
-        QCOMPARE(f.Form->ProgressBar1->value(), 6);
+        QCOMPARE(f.Form->ProgressBar1->maximum(), 3);
+        QCOMPARE(f.Form->ProgressBar1->value(), 3);
         QVERIFY(FileBytes(Path("Guide.HLP")).startsWith(QByteArray("\x3F\x5F\x03\x00", 4)));
         for (const char* name : {"Guide.HPJ", "Guide.RTF"})
             QVERIFY2(!QFile::exists(Path(name)), name);
