@@ -82,13 +82,13 @@ class TTopicLayout {
 
     // A compile makes the content of topics, then finishes each topic and
     // makes its records, then places them: three stages, side by side on a
-    // large project, the first on as many threads as there are cores.
+    // large project, the first on all cores but one.
     void MakeAndPlace() {
         const size_t count = D.Topics.size();
         const unsigned cores = std::thread::hardware_concurrency();
         TTopicRecordMaker maker;
         std::vector<TTopicStage> stages;
-        if (FPrepare) stages.push_back({FPrepare->Content, std::max(cores, 1u)});
+        if (FPrepare) stages.push_back({FPrepare->Content, std::max(cores, 2u) - 1});
         stages.push_back({[&](size_t t) {
             if (FPrepare) FPrepare->Finish(t);
             maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
