@@ -39,9 +39,10 @@ struct TPlacedRecord {
     uint8_t Type;
 };
 
-// Records are made on one thread while the calling thread places them into
-// blocks, topic by topic as they come: the compressor, which must go through
-// the records in order, waits as little as may be for them.
+// Topics and their records are made on threads of their own while the
+// calling thread places the records into blocks, topic by topic as they
+// come: the compressor, which must go through the records in order, waits
+// as little as may be for them.
 class TTopicLayout {
   public:
     TTopicLayout(const THelpDocument& d, IProgress* progress, const TTopicPreparation* prepare)
