@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "helpfile/HelpCompiler.h"
+#include "helpfile/HelpDocumentBuilder.h"
 #include "helpfile/HelpFileContents.h"
+#include "helpfile/TopicFileWriter.h"
 #include "output/HpjWriter.h"
 #include "output/MapExport.h"
 #include "output/RtfWriter.h"
@@ -68,6 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string file =
             hlp::WriteHelpFile(hlp::BuildHelpDocument(source, options, messages), 1, nullptr);
         hlp::ReadHelpFileContents(file); // raises, and so fails, if the file is not sound
+        // The compile's way, each topic made as its records are: the same bytes.
+        hlp::THelpDocumentBuilder builder(source, options, messages);
+        hlp::THelpDocument& document = builder.Start();
+        hlp::TTopicPreparation prepare{
+            [&](size_t t) { builder.MakeTopicContent(static_cast<int>(t)); },
+            [&](size_t t) { builder.NumberTopic(static_cast<int>(t)); }};
+        if (hlp::WriteHelpFile(document, 1, nullptr, &prepare) != file) __builtin_trap();
     }
     return 0;
 }
