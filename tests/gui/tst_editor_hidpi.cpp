@@ -122,17 +122,6 @@ class TestEditorHiDpi : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    // The screen's density is fixed when the application starts.
-    qputenv("QT_SCALE_FACTOR", "2");
-    int result;
-    {
-        QApplication app(argc, argv);
-        TestEditorHiDpi test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    taldrin::AwaitOtherThreadsEnding();
-    return result;
-}
+TALDRIN_WIDGET_TEST_MAIN_AT_SCALE(TestEditorHiDpi, "2")
 
 #include "tst_editor_hidpi.moc"

@@ -115,17 +115,6 @@ class TestWindowPlacement : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    // The screen's scale is fixed when the application starts.
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    int result;
-    {
-        QApplication app(argc, argv);
-        TestWindowPlacement test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    taldrin::AwaitOtherThreadsEnding();
-    return result;
-}
+TALDRIN_WIDGET_TEST_MAIN_AT_SCALE(TestWindowPlacement, "1.5")
 
 #include "tst_window_placement.moc"

@@ -25,7 +25,11 @@ inline void AwaitOtherThreadsEnding() {
         std::this_thread::sleep_for(milliseconds(2));
 }
 
-template <class TApplication, class TTest> int RunQtTest(int argc, char** argv) {
+// `scaleFactor`, when given, is the screen's scale, fixed when the
+// application starts.
+template <class TApplication, class TTest>
+int RunQtTest(int argc, char** argv, const char* scaleFactor = nullptr) {
+    if (scaleFactor) qputenv("QT_SCALE_FACTOR", scaleFactor);
     QTest::Internal::callInitMain<TTest>();
     int result;
     {
@@ -43,6 +47,10 @@ template <class TApplication, class TTest> int RunQtTest(int argc, char** argv) 
 #define TALDRIN_WIDGET_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char** argv) {                                                              \
         return taldrin::RunQtTest<QApplication, TestClass>(argc, argv);                            \
+    }
+#define TALDRIN_WIDGET_TEST_MAIN_AT_SCALE(TestClass, scaleFactor)                                  \
+    int main(int argc, char** argv) {                                                              \
+        return taldrin::RunQtTest<QApplication, TestClass>(argc, argv, scaleFactor);               \
     }
 #define TALDRIN_GUILESS_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv) {                                                              \

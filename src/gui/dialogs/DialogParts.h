@@ -1,10 +1,13 @@
 #pragma once
 // Small pieces the project dialogs share: named widgets, an OK / Cancel
-// button row, and project text in and out of line edits.
+// button row, a box of choices, and project text in and out of line edits.
+#include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <string>
 
@@ -50,6 +53,17 @@ inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     for (QPushButton* button : buttons)
         row->addWidget(button);
     return row;
+}
+
+// A titled box holding radio buttons, one under the other or side by side.
+inline QGroupBox* ChoiceGroup(const QString& title, std::initializer_list<QRadioButton*> choices,
+                              QWidget* parent, Qt::Orientation orientation = Qt::Vertical) {
+    auto* group = new QGroupBox(title, parent);
+    auto* layout = new QBoxLayout(
+        orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, group);
+    for (QRadioButton* choice : choices)
+        layout->addWidget(choice);
+    return group;
 }
 
 } // namespace taldrin

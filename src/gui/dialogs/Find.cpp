@@ -1,7 +1,6 @@
 #include "gui/dialogs/Find.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -9,17 +8,6 @@
 #include "gui/dialogs/DialogParts.h"
 
 namespace taldrin {
-
-namespace {
-QGroupBox* ChoiceGroup(const QString& title, QRadioButton* first, QRadioButton* second,
-                       QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    return group;
-}
-} // namespace
 
 TfrmFind::TfrmFind(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFind"));
@@ -39,8 +27,8 @@ TfrmFind::TfrmFind(QWidget* parent) : QDialog(parent) {
     search->addWidget(label);
     search->addWidget(Edit1, 1);
     auto* groups = new QHBoxLayout;
-    groups->addWidget(ChoiceGroup(QStringLiteral("&If Found"), RadioButton1, RadioButton3, this));
-    groups->addWidget(ChoiceGroup(QStringLiteral("&Find In"), RadioButton4, RadioButton5, this));
+    groups->addWidget(ChoiceGroup(QStringLiteral("&If Found"), {RadioButton1, RadioButton3}, this));
+    groups->addWidget(ChoiceGroup(QStringLiteral("&Find In"), {RadioButton4, RadioButton5}, this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
     layout->addLayout(groups);

@@ -70,15 +70,13 @@ TfrmQelOptions::TfrmQelOptions(QWidget* parent) : QDialog(parent) {
     cbTitleToKeywords =
         Named(new QCheckBox(QStringLiteral("Add Topics Title to Keywords"), general),
               "cbTitleToKeywords");
-    auto* order = new QGroupBox(QStringLiteral("&Context names appearance"), general);
-    rbSorted = Named(new QRadioButton(QStringLiteral("&Sorted"), order), "rbSorted");
-    rbUnsorted = Named(new QRadioButton(QStringLiteral("U&nsorted"), order), "rbUnsorted");
+    rbSorted = Named(new QRadioButton(QStringLiteral("&Sorted"), general), "rbSorted");
+    rbUnsorted = Named(new QRadioButton(QStringLiteral("U&nsorted"), general), "rbUnsorted");
     FOrder = new QButtonGroup(this);
     FOrder->addButton(rbSorted);
     FOrder->addButton(rbUnsorted);
-    auto* orderLayout = new QHBoxLayout(order);
-    orderLayout->addWidget(rbSorted);
-    orderLayout->addWidget(rbUnsorted);
+    auto* order = ChoiceGroup(QStringLiteral("&Context names appearance"), {rbSorted, rbUnsorted},
+                              general, Qt::Horizontal);
     // The outside programs: on this system the help compiler and the help
     // viewer are whatever the author has installed.
     auto* programs = new QGroupBox(QStringLiteral("Help programs"), general);

@@ -1,7 +1,6 @@
 #include "gui/dialogs/Replace.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,10 +24,8 @@ TfrmReplace::TfrmReplace(QWidget* parent) : QDialog(parent) {
     fields->addWidget(Edit1, 0, 1);
     fields->addWidget(Named(new QLabel(QStringLiteral("Replace with"), this), "Label2"), 1, 0);
     fields->addWidget(Edit2, 1, 1);
-    auto* group = new QGroupBox(QStringLiteral("Find In"), this);
-    auto* groupLayout = new QHBoxLayout(group);
-    groupLayout->addWidget(RadioButton4);
-    groupLayout->addWidget(RadioButton5);
+    auto* group =
+        ChoiceGroup(QStringLiteral("Find In"), {RadioButton4, RadioButton5}, this, Qt::Horizontal);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(group);
