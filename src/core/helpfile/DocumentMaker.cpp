@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/LanguageTable.h"
 #include "helpfile/ContextHash.h"
 #include "helpfile/DocumentMaker.h"
 #include "helpfile/PictureSource.h"
-#include "helpfile/TopicChunks.h"
+#include "helpfile/TopicStages.h"
 #include "macros/MacroChecker.h"
 #include "platform/Progress.h"
 #include "util/Errors.h"
@@ -212,22 +213,16 @@ void TDocumentMaker::MakeTopicContent(int index) {
 }
 
 void TDocumentMaker::MakeAllTopics() {
-    const int count = S.Topics.Count();
-    ForTopicChunks(
-        count,
-        [this](int begin, int end, TChunkProgress& progress) {
-            TWork w;
-            for (int i = begin; i < end; ++i) {
-                w.Warnings = &FWarnings[static_cast<size_t>(i)];
-                Topic(i, w);
-                progress.TopicFinished();
-            }
-        },
-        [this](int finished) {
-            if (O.Progress) O.Progress->StepBy(finished);
-        });
-    for (int i = 0; i < count; ++i)
-        Number(i);
+    const size_t count = static_cast<size_t>(S.Topics.Count());
+    // Content on every core, numbering in topic order on the calling thread.
+    RunTopicStages(count,
+                   {{[this](size_t t) { MakeTopicContent(static_cast<int>(t)); },
+                     std::max(std::thread::hardware_concurrency(), 1u)},
+                    {[this](size_t t) {
+                        Number(static_cast<int>(t));
+                        if (O.Progress) O.Progress->StepBy(1);
+                    }}},
+                   TopicsWorthThreads(count));
 }
 
 void TDocumentMaker::Finish() {

@@ -13,6 +13,7 @@
 #include "helpfile/PictureFileWriter.h"
 #include "helpfile/SystemFileWriter.h"
 #include "helpfile/TopicFileWriter.h"
+#include "helpfile/TopicStages.h"
 #include "platform/Progress.h"
 #include "util/Errors.h"
 #include "util/FileWrite.h"
@@ -71,7 +72,7 @@ TCompileResult CompileHelpFile(const THelpSource& source, const std::string& hlp
     // A large document is let go on a thread of its own while the file is
     // written.
     std::thread letGo;
-    if (source.Topics.Count() >= 64)
+    if (TopicsWorthThreads(static_cast<size_t>(source.Topics.Count())))
         letGo = std::thread([m = std::move(made)]() mutable { m.reset(); });
     std::string problem = ReplaceFileBytes(hlpPath, bytes);
     if (letGo.joinable()) letGo.join();

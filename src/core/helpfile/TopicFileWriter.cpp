@@ -21,8 +21,6 @@ namespace {
 
 constexpr uint32_t kNone = 0xFFFFFFFF;
 constexpr size_t kMaxPacked = kTopicBlockSize - kTopicBlockHeader;
-// Below this many topics every stage runs on the calling thread.
-constexpr size_t kMinTopicsForThreads = 64;
 
 struct TTopicLinks {
     size_t Header = 0;
@@ -95,7 +93,7 @@ class TTopicLayout {
             maker.Make(D.Topics[t], static_cast<uint32_t>(t), Made[t]);
         }});
         stages.push_back({[&](size_t t) { PlaceTopic(t); }});
-        RunTopicStages(count, stages, count >= kMinTopicsForThreads && cores >= 2);
+        RunTopicStages(count, stages, TopicsWorthThreads(count));
         Close();
     }
 

@@ -13,6 +13,7 @@ namespace {
 // Waking a waiting thread costs more than a stage takes for one topic: the
 // stage after is woken for a batch of topics.
 constexpr size_t kTopicsPerWake = 32;
+constexpr size_t kMinTopicsForThreads = 64;
 
 // How far a stage has come, for the stage after it to wait on: every topic
 // before the count is done.
@@ -110,6 +111,10 @@ void RunTopicStages(size_t count, const std::vector<TTopicStage>& stages, bool s
         thread.join();
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);
+}
+
+bool TopicsWorthThreads(size_t count) {
+    return count >= kMinTopicsForThreads && std::thread::hardware_concurrency() >= 2;
 }
 
 } // namespace taldrin::hlp

@@ -24,4 +24,8 @@ struct TTopicStage {
 // calling thread, topic after topic.
 void RunTopicStages(size_t count, const std::vector<TTopicStage>& stages, bool sideBySide);
 
+// Whether `count` topics are worth threads on this machine: small projects
+// are done before the threads would have started.
+bool TopicsWorthThreads(size_t count);
+
 } // namespace taldrin::hlp
