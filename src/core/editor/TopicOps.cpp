@@ -13,14 +13,6 @@ namespace taldrin {
 
 namespace {
 
-// The order of a sorted topic box: case-insensitive, equal names in list order.
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // Gives a freshly appended topic the settings every new topic has.
 void InitNewTopic(TTopicItem& topic, int32_t index, int32_t contextNumber) {
     topic.ContextNumber = contextNumber;
@@ -140,6 +132,7 @@ void THelpEditor::RefreshTopicBox() {
     items.reserve(static_cast<size_t>(Topics.Count()));
     for (int i = 0; i < Topics.Count(); ++i)
         items.push_back(Topics.Items(i).GetContext());
+    // A sorted topic box: case-insensitive, equal names in list order.
     if (FSession.Prefs.TopicsApp == 0) std::stable_sort(items.begin(), items.end(), LessNoCase);
     std::string current = CurrentTopic().GetContext();
     auto it = std::find(items.begin(), items.end(), current);

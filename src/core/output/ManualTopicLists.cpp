@@ -1,18 +1,12 @@
 #include "output/ManualTopicLists.h"
 
+#include "util/Convert.h"
 #include <algorithm>
 #include <cctype>
 
 namespace taldrin {
 
 namespace {
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 int FirstSelected(const std::vector<TManualTopicLists::TItem>& list) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].Selected) return static_cast<int>(i);

@@ -1,5 +1,6 @@
 #include "project/OfferedFonts.h"
 
+#include "util/Convert.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -48,12 +49,6 @@ const TWindowsFace* FaceStoodInFor(std::string_view family, size_t* rank = nullp
         }
     }
     return nullptr;
-}
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "util/Convert.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "util/Errors.h"
 
 namespace taldrin {
@@ -55,12 +58,16 @@ int32_t StrToInt(std::string_view s) {
     throw EConvertError(InvalidIntegerMessage(s));
 }
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32)
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -69,6 +76,12 @@ std::string UpperCase(std::string_view s) {
     for (char& c : r)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return r;
+}
+
+bool LessNoCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 } // namespace taldrin

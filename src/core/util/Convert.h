@@ -1,5 +1,5 @@
 #pragma once
-// Number conversions with the program's own rules and messages.
+// Number and text conversions with the program's own rules and messages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,5 +23,9 @@ std::string IntToStr(int64_t value);
 std::string Trim(std::string_view s);
 
 std::string UpperCase(std::string_view s);
+
+// Whether `a` sorts before `b` when the case of letters is not looked at:
+// the order of names in the lists a user picks from.
+bool LessNoCase(std::string_view a, std::string_view b);
 
 } // namespace taldrin
